@@ -63,7 +63,7 @@ std::vector<Product> productsOf(const fs::path& file) {
 
 std::map<std::string, Job> findJobs(const fs::path& sources, const fs::path& font) {
     std::map<std::string, Job> jobs{{kFontName, {font, copyOf(font, kFontName)}}};
-    for (const fs::path file : fs::recursive_directory_iterator(sources))
+    for (const fs::path& file : fs::recursive_directory_iterator(sources))
         for (const Product& product : productsOf(file))
             if (const auto [earlier, isNew] = jobs.try_emplace(product.name, Job{file, product}); !isNew)
                 throw std::runtime_error(file.string() + ": " + product.name + " is also made by " +
@@ -87,7 +87,7 @@ bool run(const Job& job, const fs::path& folder) {
 bool bakeAll(const fs::path& sources, const fs::path& folder, const fs::path& font) {
     const std::map<std::string, Job> jobs = findJobs(sources, font);
     fs::create_directories(folder);
-    for (const fs::path file : fs::directory_iterator(folder))
+    for (const fs::path& file : fs::directory_iterator(folder))
         if (!jobs.contains(file.filename())) fs::remove(file);
 
     const fs::file_time_type bakerTime = fs::last_write_time("/proc/self/exe");
