@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/current.h"
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+/// Which side of the design is kept; the other one follows the window's shape.
+enum class FitPolicy { FixedWidth, FixedHeight };
+
+/// Maps between scene units (origin at the lower left) and the window's pixels at launch (origin at the upper left).
+class View : public Current<View> {
+public:
+    explicit View(Size window) : window_(window), visible_(window) {}
+
+    void setDesignResolution(Size design, FitPolicy policy);
+
+    Size windowSize() const { return window_; }
+    /// What the window shows, in scene units, rounded up.
+    Size visibleSize() const { return visible_; }
+
+    Point toScene(Point pixel) const;
+    Point toPixels(Point scenePoint) const;
+    /// The result's origin is the upper left corner of the box.
+    Rect toPixels(const Rect& sceneBox) const;
+
+private:
+    Size window_;
+    Size visible_;
+    float pixelsPerUnit_ = 1;
+};
+
+inline View& view() { return View::current(); }
+
+}  // namespace engine

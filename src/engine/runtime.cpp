@@ -1,0 +1,45 @@
+#include "engine/runtime.h"
+
+#include <utility>
+
+#include "engine/core/mailbox.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/draw_order.h"
+
+namespace engine {
+
+void Runtime::update(Time time) {
+    mailbox::deliver();
+    changeScene();
+    if (Scene* scene = scenes_.running()) input_.dispatch(*scene);
+    changeScene();  // A scene that a touch has ended does not get to act once more.
+    scenes_.advance(time);
+    changeScene();
+    store_.flush();
+}
+
+void Runtime::idle() {
+    mailbox::deliver();
+    store_.flush();
+}
+
+void Runtime::changeScene() {
+    if (!scenes_.applyChanges()) return;
+    input_.dropListeners();
+    textures_.dropUnused();
+    sceneIsNew_ = true;
+}
+
+void Runtime::draw(const Rect& viewport) {
+    if (std::exchange(sceneIsNew_, false)) textures_.uploadAll();
+    const Size window = view_.windowSize();
+    const Point lowerLeft = view_.toScene({0, window.height});
+    const Point span = view_.toScene({window.width, 0}) - lowerLeft;
+
+    Renderer& renderer = Renderer::current();
+    renderer.drawFrame(viewport, {lowerLeft, {span.x, span.y}}, [&] {
+        if (const Scene* scene = scenes_.running()) drawTree(*scene, renderer);
+    });
+}
+
+}  // namespace engine
