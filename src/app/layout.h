@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/globals.h"
+
+namespace farm {
+
+constexpr Size kDesignSize{1136, 640};
+constexpr Point kMiddle = kDesignSize.middle();
+
+/// Sets the screen-fitting globals and the engine's design resolution from the window's size.
+void fitScreen();
+
+inline bool isPortrait() { return screenSize.width < screenSize.height; }
+
+/// A design point, stretched so that it keeps its place between the window's edges.
+inline Point edge(Point design) {
+    return {design.x * (ViewResolutionSize.width / screenSize.width),
+            design.y * (ViewResolutionSize.height / screenSize.height)};
+}
+inline Point edge(float x, float y) { return edge({x, y}); }
+
+/// Where a layer stands when it centres the design in the window.
+inline Point centredOrigin() { return {GameLayerPositionX, GameLayerPositionY}; }
+
+/// The point of a centred layer that lies `design.x` from the window's left edge.
+inline Point fromLeftEdge(Point design) { return {design.x - GameLayerPositionX, design.y}; }
+
+/// The two factors of what is laid out for 1024 x 768, and their mean.
+inline Scale factors1024() { return isPortrait() ? Scale{640.F / 768, 1136.F / 1024} : Scale{1136.F / 1024, 640.F / 768}; }
+constexpr float kScale1024 = (1136.F / 1024 + 640.F / 768) / 2;
+
+}  // namespace farm

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/game_application.h"
+#include "app/layout.h"
+#include "app/motions.h"
+
+namespace farm {
+
+// Opacity is state. The first two look the same.
+constexpr int Ready = 255;  // may be touched or worked on now
+constexpr int Inert = 254;  // waiting, chosen or done
+constexpr int Spent = 150;  // the icon of a finished tool
+
+/// Where things wait that are not in use.
+constexpr Point kParked{100000, 100000};
+/// How far to the side things wait that slide in.
+constexpr Point kOffRight{1000, 0};
+
+/// Whether the touch is on a node that is ready for it. One that is hidden never is.
+inline bool takes(const Node* node, const Touch& touch) {
+    return node->opacity() == Ready && node->visible() && node->contains(touch);
+}
+
+inline Point noLowerThan(float lowestY, Point point) { return {point.x, std::max(point.y, lowestY)}; }
+
+/// Stops whatever the node is doing and gives it its own size again.
+inline void settle(Node* node) {
+    node->stopActions();
+    node->setScale(1);
+}
+
+/// Something that the child does in a level: a step or a popup. The level owns it, and the scene owns its nodes;
+/// call-backs may hold on to it, since they die with the level. It hears no touch while the level is busy.
+class Activity {
+public:
+    Activity() = default;
+    Activity(const Activity&) = delete;
+    Activity& operator=(const Activity&) = delete;
+    virtual ~Activity() = default;
+
+    virtual void touchBegan(const Touch&) {}
+    virtual void touchMoved(const Touch&) {}
+    virtual void touchEnded(const Touch&) {}
+};
+
+}  // namespace farm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "levels/kit/activity.h"
+
+namespace farm {
+
+/// Shows a game layer of four tiles from afar, and moves in on a part of it.
+class Camera {
+public:
+    /// Shrinks the layer to `scale` and shifts it by `shift`: the view to which `zoomOut` returns.
+    Camera(Layer* layer, float scale, Point shift) : layer_(layer), scale_(scale), position_(layer->position() + shift) {
+        layer->setScale(scale_);
+        layer->setPosition(position_);
+    }
+
+    /// `then` runs on arrival, unless another zoom comes first.
+    void zoomIn(float scale, Point shift, std::function<void()> then = [] {}) {
+        glide(scale, position_ + shift, std::move(then));
+    }
+    void zoomOut(std::function<void()> then = [] {}) { glide(scale_, position_, std::move(then)); }
+
+private:
+    void glide(float scale, Point position, std::function<void()> then) {
+        layer_->stopActions();
+        layer_->run(together(scaleTo(0.5s, scale), moveTo(0.5s, position)), call(std::move(then)));
+    }
+
+    Layer* layer_;
+    float scale_;
+    Point position_;
+};
+
+}  // namespace farm

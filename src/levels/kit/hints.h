@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "levels/kit/activity.h"
+
+// What shows a child who cannot read where to go. All of it starts hidden.
+namespace farm {
+
+/// Without end: dips by 30 units while scaling to `low`, and rises while scaling to `high`.
+Action bob(float low, float high);
+
+/// An arrow that bobs between two scales. Its box is the target of whatever is carried to it.
+Sprite* addArrow(Node* parent, Point at, float low = 0.7F, float high = 0.6F, int z = 10);
+
+/// A hand that taps on the spot.
+Sprite* addTapHint(Node* parent, Point at = {}, float scale = 1);
+
+/// A hand to show a drag with, by `demonstrate`.
+Sprite* addHintHand(Node* parent, Point at = {}, float scale = 1);
+/// Shows `hand` gliding from one point to the other, over and over.
+void demonstrate(Node* hand, Point from, Point to, Time duration);
+
+void stopAndHide(Node* hint);
+
+/// Rings that spin around what is still to do. They are numbered from 1; the odd ones turn clockwise.
+class HintRings {
+public:
+    explicit HintRings(Node* parent, const Setup& setup = {.z = 20});
+
+    Sprite* operator[](int number) const { return rings_[number - 1]; }
+    void showAt(int number, Point at);
+    /// Shows a ring where it was last.
+    void showAgain(int number, Time wait = 0s);
+    void hideAll();
+
+private:
+    std::array<Sprite*, 14> rings_{};
+};
+
+}  // namespace farm

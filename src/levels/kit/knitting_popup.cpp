@@ -1,0 +1,103 @@
+#include "levels/kit/knitting_popup.h"
+
+namespace farm {
+
+KnittingPopup::KnittingPopup(LevelFrame& frame, std::string_view clothPicture, RewardPopup& rewards, int rewardGroup)
+    : TaskPopup(frame) {
+    add("Popup_BoxBackPart.png", kMiddle);
+    add("HorseClothPop_Girl.png", {570, 292});
+    cloth_ = add(clothPicture, {570, 350}, {.scale = 0});
+    knittingHand_ = add("HorseClothPop_Hand_1_1.png", {436, 335}, {.opacity = Inert});
+    woolHand_ = add("HorseClothPop_Hand_2.png", {899, 205}, {.anchor = {{1, 0.25}}, .opacity = Inert});
+    woolBall_ = woolHand_->add<Sprite>("HorseClothPop_Wool_1.png", {94, 184});
+    wools_.emplace(frame, layer_, ThumbnailStrip::kWools, rewards, rewardGroup);
+    addBox();
+    doneButton_ = add("Popup_DoneBtn.png", {862, 222}, {.scale = 0.6, .hidden = true});
+    doneButton_->run(pulse(0.5, 0.6));
+    hints_ = {addHint({410, 300}, 90, 80), addHint({748, 400}, -90, -80)};
+}
+
+Sprite* KnittingPopup::addHint(Point at, float rotation, float firstStep) {
+    Sprite* hint = add("Common_hand.png", at, {.rotation = rotation, .hidden = true});
+    hint->run(forever(sway({0, firstStep}, 0.8s)));
+    return hint;
+}
+
+void KnittingPopup::ClothPopupOpn() {
+    wools_->applyLocks();
+    open([this] { wools_->present(); });
+}
+
+void KnittingPopup::touchBegan(const Touch& touch) {
+    if (takes(knittingHand_, touch) || takes(woolHand_, touch)) {
+        tapSound();
+        knitting_ = true;
+        for (Sprite* hint : hints_) hint->hide();
+    }
+    if (takes(doneButton_, touch)) confirmWool();
+}
+
+void KnittingPopup::confirmWool() {
+    tapSound();
+    doneButton_->setOpacity(Inert);
+    doneButton_->stopActions();
+    wools_->scroll()->setTouchEnabled(false);
+    const auto putWoolsAway = [this] {
+        wools_->setOpacity(Inert);
+        for (Sprite* wool : wools_->sprites()) {
+            wool->stopActions();
+            wool->run(backOut(scaleTo(0.5s, 0)));
+        }
+    };
+    doneButton_->run(press(0.3s, 0.5, 0.6), call(putWoolsAway), hide(), delay(0.5s), call([this] { offerHands(); }));
+}
+
+void KnittingPopup::offerHands() {
+    for (Sprite* hint : hints_) hint->show();
+    knittingHand_->setOpacity(Ready);
+    woolHand_->setOpacity(Ready);
+}
+
+void KnittingPopup::touchMoved(const Touch& /*touch*/) {
+    if (!knitting_) return;
+    if (!handsMoving_) {
+        handsMoving_ = true;
+        knittingHand_->run(loopFrames({"HorseClothPop_Hand_1_1.png", "HorseClothPop_Hand_1.png"}, 0.2s));
+        woolHand_->run(forever(swing(10, 0.5s)));
+    }
+    frame_.playAtMostEvery(0.4s, "ShilaySFX.mp3");
+    cloth_->setScale(cloth_->scale().x + 0.001);
+    if (cloth_->scale().x < 0.95) return;
+
+    cloth_->setScale(1);
+    stopKnitting();
+    knittingHand_->setOpacity(Inert);
+    woolHand_->setOpacity(Inert);
+    frame_.sparkle(cloth_->position());
+    frame_.praise();
+    close([this] { finished(); });
+}
+
+void KnittingPopup::stopKnitting() {
+    knitting_ = handsMoving_ = false;
+    knittingHand_->stopActions();
+    woolHand_->stopActions();
+}
+
+void KnittingPopup::touchEnded(const Touch& touch) {
+    if (knitting_) {
+        frame_.hold(0.3s);
+        stopKnitting();
+        woolHand_->run(rotateTo(0.2s, 0));
+        offerHands();
+    } else if (const auto wool = wools_->chooseAndMark(touch)) {
+        WhichHorseCloth = *wool;
+        doneButton_->show();
+        woolBall_->setPicture(numbered("HorseClothPop_Wool_%d.png", *wool));
+        woolChosen(*wool);
+        frame_.sparkle({673, 337});
+        frame_.hold(0.5s);
+    }
+}
+
+}  // namespace farm

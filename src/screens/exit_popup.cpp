@@ -1,0 +1,57 @@
+#include "screens/exit_popup.h"
+
+#include "engine/engine.h"
+#include "platform/orbenza.h"
+#include "screens/level_screen.h"
+
+namespace farm {
+
+void Exit_PopUp_Ad_View::init() {
+    open_check = 1;
+    Orbenza::hideIconAd();
+    Orbenza::hideBannerAds();
+    Orbenza::showRectangleBanner(Orbenza::rectangleBannerPostion::LeavePopup);
+
+    const Scale fit{size().width / 1024, size().height / 768};
+    const auto addButton = [&](const char* picture, float y) {
+        return add<Button>(picture, {LongdeviceScaleXDiff + fit.x * 850, 50 + fit.y * y});
+    };
+    add<Button>("Exit_Screen.png", middle(), {.scale = {1.5, 1.2}});  // Swallows what misses the buttons.
+    add<Sprite>("exit_Popup.png", {fit.x * 512 + 150, fit.y * 125}, {.scale = fit});
+    addButton("Yes_Button.png", 250)->setHandler([this](Button&, TouchPhase phase) { Yes_touchEvent(phase); });
+    addButton("No_Button.png", 400)->setHandler([this](Button&, TouchPhase phase) { No_touchEvent(phase); });
+    addButton("Moregames.png", 550)->setHandler([](Button&, TouchPhase phase) { More_touchEvent(phase); });
+    input().setEnabled(true);
+}
+
+void Exit_PopUp_Ad_View::Yes_touchEvent(TouchPhase phase) {
+    if (phase == TouchPhase::Began) {
+        audio().stopAllEffects();
+        Orbenza::hideRectangleBanner();
+        Orbenza::showInterstitialAds();
+        dismiss();
+        scenes().replace(LevelScreen::createScene());
+    }
+    audio().playEffect("toolPickUp.mp3");
+}
+
+void Exit_PopUp_Ad_View::No_touchEvent(TouchPhase phase) {
+    if (phase != TouchPhase::Began) return;
+    Orbenza::showBannerAdsTop();
+    Orbenza::hideRectangleBanner();
+    dismiss();
+}
+
+void Exit_PopUp_Ad_View::More_touchEvent(TouchPhase phase) {
+    if (phase == TouchPhase::Began) Orbenza::showMoreApps();
+}
+
+void Exit_PopUp_Ad_View::dismiss() {
+    open_check = 0;
+    audio().setEffectsPaused(false);
+    audio().setMusicPaused(false);
+    scenes().setPaused(false);
+    for (const auto& part : children()) part->setPosition({10000, 10000});
+}
+
+}  // namespace farm

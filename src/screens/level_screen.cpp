@@ -1,0 +1,147 @@
+#include "screens/level_screen.h"
+
+#include "app/game_application.h"
+#include "app/layout.h"
+#include "app/motions.h"
+#include "platform/analytics.h"
+#include "platform/orbenza.h"
+#include "screens/level_table.h"
+#include "screens/main_screen.h"
+#include "screens/map_vignettes.h"
+#include "screens/promotions.h"
+
+namespace farm {
+namespace {
+
+struct Signpost {
+    Point marker;
+    Point board;
+    Scale markerScale = 3;
+};
+
+constexpr std::array<Signpost, kLevelCount> kSignposts{{{{963, 530}, {755, 413}},
+                                                        {{513, 742}, {424, 632}},
+                                                        {{1001, 922}, {780, 881}},
+                                                        {{551, 1163}, {744, 1045}},
+                                                        {{1008, 1401}, {983, 1240}},
+                                                        {{456, 1710}, {434, 1427}},
+                                                        {{1003, 2016}, {794, 1888}, {5, 3}},
+                                                        {{428, 2300}, {457, 2087}, {5, 3}},
+                                                        {{1041, 2740}, {849, 2608}},
+                                                        {{512, 2835}, {363, 2674}}}};
+
+constexpr Point kTrees[]{{768, 233},   {986, 143},   {1218, 247}, {84, 365},    {122, 777},   {1272, 710}, {220, 1244},
+                         {1202, 1154}, {92, 1573},   {1396, 1519}, {1328, 1787}, {416, 1916}, {52, 1955},  {200, 2494},
+                         {1248, 2443}, {378, 3002},  {826, 2912}, {1298, 2870}, {328, 3404},  {1184, 3359}};
+
+}  // namespace
+
+void LevelScreen::init() {
+    analytics::SetCurrentScreen("LevelScreen");
+    analytics::LogEvent("LevelScreen");
+    Orbenza::hideBannerAds();
+    Orbenza::hideIconAd();
+    textures().clear();
+
+    auto* buttons = add<Layer>(centredOrigin(), {.z = 2});
+    home_ = buttons->add<Sprite>("HomeBtn.png", fromLeftEdge({55, 584}), {.z = 5});
+    more_ = buttons->add<Sprite>("more.png", fromLeftEdge({165, 584}), {.z = 5, .scale = kScale1024 * 1.3});
+    more_->run(pulse(1.2, 1.3));
+    addIconAd(this, centredOrigin() + Point{80, 220}, inWholeUnits({80, 220}));
+    channel_ = addChannelButton(this, {80 * factors1024().x, 80 * factors1024().y}, kScale1024);
+
+    addMap();
+    addVignettes(scroll_->content());
+    addSignposts();
+    arrive();
+    if (countViewDone == 5) countViewDone = 0;
+    sparkle_ = scroll_->content()->add<ParticleSystem>("ToolCompleteParticle.plist", {320, 1100}, {.z = 10});
+    sparkle_->stop();
+    input().setEnabled(true);
+}
+
+void LevelScreen::addMap() {
+    auto* window = add<Sprite>("ls_DummyBg.png", edge(kMiddle));
+    const std::vector<std::string> tiles = series("LS_BG_%d.png", 1, 4);
+    float height = 0;
+    for (const std::string& tile : tiles) height += textures().load(tile)->size().height;
+
+    scroll_ = window->add(std::make_shared<ScrollView>(ScrollView::Direction::Vertical, window->size(),
+                                                       Size{window->size().width, height - 300}));
+    scroll_->setBounces(false);
+    float bottom = 0;
+    for (const std::string& picture : tiles) {
+        auto* tile = scroll_->content()->add<Sprite>(picture);
+        tile->setPosition({tile->middle().x, bottom + window->middle().y});
+        bottom += tile->size().height;
+        if (!busyLock_) busyLock_ = tile;
+    }
+}
+
+void LevelScreen::addSignposts() {
+    Node* map = scroll_->content();
+    const Setup standing{.z = 1, .anchor = {{0.5, 0.1}}};
+    for (int level = 1; const Signpost& post : kSignposts) {
+        markers_.push_back(map->add<Sprite>("SettingItem1.png", post.marker, {.z = 1, .scale = post.markerScale, .hidden = true}));
+        map->add<Sprite>(numbered("LS_Bord_%d.png", level), post.board, standing)
+            ->run(forever(delay(0.2s * level), backOut(scaleTo(0.5s, 1.1)), backIn(scaleTo(0.5s, 1))));
+        ++level;
+    }
+    map->add<Sprite>("LS_Main_Board.png", {266, 278}, {.z = 1});
+    for (const Point tree : kTrees) map->add<Sprite>("LS_Tree.png", tree, standing);
+}
+
+void LevelScreen::arrive() {
+    if (!IscomeFromMS) return scroll_->setOffset({0, scroll_percentage_store});
+
+    // Coming from the menu, the child sees the whole way roll by, down to level 1.
+    IscomeFromMS = false;
+    scroll_->setTouchEnabled(false);
+    scroll_->setOffset(scroll_->farOffset());
+    scroll_->scrollTo(1s, {0, 0});
+    busyLock_->run(delay(1.05s), call([this] { scroll_->setTouchEnabled(true); }));
+}
+
+bool LevelScreen::onTouchesBegan(const Touch& touch) {
+    if (busyLock_->busy()) return true;
+    if (home_->contains(touch))
+        goHome();
+    else if (more_->contains(touch))
+        openMoreApps("genral_click.mp3");
+    else if (channel_->contains(touch))
+        openChannel("LevelScreenYoutubeClick");
+    return true;
+}
+
+void LevelScreen::onTouchesEnded(const Touch& touch) {
+    if (busyLock_->busy() || !isTap(touch, *this) || !scroll_->shows(touch)) return;
+    for (int level = 1; level <= kLevelCount; ++level)
+        if (markers_[level - 1]->contains(touch)) return choose(level);
+}
+
+void LevelScreen::goHome() {
+    tapSound();
+    busyLock_->run(delay(2s));
+    scroll_->setTouchEnabled(false);
+    home_->run(press(0.3s), call([] { scenes().replace(MainScreen::createScene()); }));
+}
+
+void LevelScreen::choose(int level) {
+    busyLock_->run(delay(2s));
+    sparkle_->setPosition(markers_[level - 1]->position());
+    sparkle_->restart();
+    WhichLevel = level;
+    scroll_->setTouchEnabled(false);
+    scroll_percentage_store = static_cast<int>(scroll_->offset().y);
+    audio().playEffect("particle 1.mp3");
+    after(1s, ReplaceScene);
+}
+
+void LevelScreen::ReplaceScene() {
+    Orbenza::showInterstitialAds();
+    Orbenza::showBannerAdsTop();
+    Orbenza::hideIconAd();
+    startChosenLevel();
+}
+
+}  // namespace farm

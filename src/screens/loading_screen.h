@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/globals.h"
+#include "engine/scene/layer.h"
+#include "engine/widgets/progress_bar.h"
+
+namespace farm {
+
+/// The pause between two levels. When its bar is full it starts level `WhichLevel`.
+class LoadingScreen final : public Layer {
+public:
+    static std::shared_ptr<Scene> createScene() { return sceneWith(make<LoadingScreen>()); }
+    void init() override;
+
+    bool onTouchesBegan(const Touch& touch) override;
+
+private:
+    void askForReviewPastHalf();
+
+    ProgressBar* bar_ = nullptr;
+    Sprite* more_ = nullptr;
+    Sprite* channel_ = nullptr;
+    bool reviewAsked_ = false;
+};
+
+}  // namespace farm

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/globals.h"
+#include "engine/scene/node.h"
+
+namespace farm {
+
+/// Adds the little moving pictures that stand for the ten levels on the map.
+void addVignettes(Node* map);
+
+}  // namespace farm

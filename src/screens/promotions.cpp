@@ -1,0 +1,39 @@
+#include "screens/promotions.h"
+
+#include "app/layout.h"
+#include "app/motions.h"
+#include "platform/ad_sponsor.h"
+#include "platform/analytics.h"
+#include "platform/orbenza.h"
+
+namespace farm {
+
+void addIconAd(Node* screen, Point frameAt, Point adAt) {
+    const bool ready = Orbenza::isIconADLoaded();
+    screen->add<Sprite>("Brindlecove_Frame.png", ready ? frameAt : Point{44000, -350}, {.z = 10})->run(pulse(1.1));
+    ready ? Orbenza::showIconAd(adAt.x, adAt.y, 100, 100) : Orbenza::hideIconAd();
+}
+
+Point inWholeUnits(Point design) {
+    const Point exact = centredOrigin() + design;
+    return {std::trunc(exact.x), std::trunc(exact.y)};
+}
+
+Sprite* addChannelButton(Node* screen, Point at, float pulseScale) {
+    auto* button = screen->add<Sprite>("Common_Channel_Button.png", at, {.z = 12, .scale = 0.5});
+    button->run(pulse(0.6 * pulseScale, 0.5 * pulseScale));
+    return button;
+}
+
+void openChannel(const char* analyticsEvent) {
+    audio().playEffect("chat.mp3");
+    AdSponsor::showVideoSponsorAds();
+    analytics::LogEvent(analyticsEvent);
+}
+
+void openMoreApps(const char* clip) {
+    audio().playClip(clip);
+    Orbenza::showMoreApps();
+}
+
+}  // namespace farm

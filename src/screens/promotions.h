@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/globals.h"
+#include "engine/scene/sprite.h"
+
+// What the main menu, the level map and the loader offer besides the game.
+namespace farm {
+
+/// A pulsing frame around the icon ad, whose box is centred on `adAt`. With no ad ready the frame is out of sight.
+void addIconAd(Node* screen, Point frameAt, Point adAt);
+
+/// The fractions are dropped from a point of the centred design.
+Point inWholeUnits(Point design);
+
+Sprite* addChannelButton(Node* screen, Point at, float pulseScale = 1);
+void openChannel(const char* analyticsEvent);
+
+void openMoreApps(const char* clip);
+
+}  // namespace farm

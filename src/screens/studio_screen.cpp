@@ -1,0 +1,59 @@
+#include "screens/studio_screen.h"
+
+#include "app/game_application.h"
+#include "app/layout.h"
+#include "app/motions.h"
+#include "engine/storage/store.h"
+#include "platform/ad_sponsor.h"
+#include "platform/orbenza.h"
+#include "screens/main_screen.h"
+
+namespace farm {
+
+void LodingScreen_LandscapeVeltrano::init() {
+    startMusic();
+
+    const Scale fit = factors1024();
+    const auto at = [&](float x, float y) { return Point{LongdeviceScaleXDiff + x * fit.x + 30, y * fit.y}; };
+    add<Sprite>("QNT_LS_BG.png", {512 * fit.x + 100, 384 * fit.y}, {.scale = {1.5, kScale1024}});
+    add<Sprite>("QNT_LS_Title.png", at(512, 533), {.scale = kScale1024})
+        ->run(delay(1s), scaleTo(0.5s, fit), scaleTo(0.5s, {0, fit.y}), scaleTo(0.5s, fit),
+              call([this] { progressbar_fill_start(); }));
+    add<Sprite>("QNT_LS_Pro_1.png", at(0, 150) + Point{middle().x - 1000, 0}, {.scale = kScale1024})
+        ->run(backInOut(moveTo(0.5s, at(512, 150))));
+    bar_ = add(std::make_shared<ProgressBar>("QNT_LS_Pro_2.png", ProgressBar::Fill::Rightward), at(512, 150));
+
+    const TextStyle digits{.font = "ARCO for OSX.otf", .size = 60, .outlineColor = {0, 0, 255}, .outlineWidth = 3};
+    count_ = add(std::make_shared<Label>("0", digits), at(500, 233), {.scale = 0});
+    add<Sprite>("QNT_LS_L_Text_1.png", at(512, 75), {.scale = fit})
+        ->run(loopFrames(series("QNT_LS_L_Text_%d.png", 2, 4), 0.2s));
+}
+
+void LodingScreen_LandscapeVeltrano::progressbar_fill_start() {
+    every(0.6s, [this] { progress_done(); });
+    every(1s, [this] { AdLoad(); });
+}
+
+void LodingScreen_LandscapeVeltrano::AdLoad() {
+    if (!Orbenza::isInterstitalADLoaded()) return;
+    cancelTimers();
+    every(0.05s, [this] { progress_done(); });
+}
+
+void LodingScreen_LandscapeVeltrano::progress_done() {
+    bar_->setPercent(static_cast<float>(++percent_));
+    count_->setScale(kScale1024);
+    count_->setText(std::to_string(percent_));
+    if (percent_ < 100) return;
+
+    cancelTimers();
+    count_->hide();
+    AdSponsor::AppOpenMethod();
+    RateUsManage = store().getBool("FirstTimeRateUs");
+    store().setBool("FirstTimeRateUs", true);
+    scenes().replace(MainScreen::createScene());
+}
+
+void LodingScreen_LandscapeVeltrano::onKeyReleased(int /*key*/) { scenes().end(); }
+
+}  // namespace farm
