@@ -26,7 +26,9 @@ inline Point centredOrigin() { return {GameLayerPositionX, GameLayerPositionY}; 
 inline Point fromLeftEdge(Point design) { return {design.x - GameLayerPositionX, design.y}; }
 
 /// The two factors of what is laid out for 1024 x 768, and their mean.
-inline Scale factors1024() { return isPortrait() ? Scale{640.F / 768, 1136.F / 1024} : Scale{1136.F / 1024, 640.F / 768}; }
+inline Scale factors1024() {
+    return isPortrait() ? Scale{640.F / 768, 1136.F / 1024} : Scale{1136.F / 1024, 640.F / 768};
+}
 constexpr float kScale1024 = (1136.F / 1024 + 640.F / 768) / 2;
 
 }  // namespace farm

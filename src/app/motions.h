@@ -29,13 +29,17 @@ inline Action swing(float degrees, Time half) { return sequence(rotateBy(half, d
 inline Action wiggle(int times, float degrees, Time half) { return repeat(times, swing(degrees, half)); }
 
 /// Once: swings to one side, then to the other.
-inline Action wobble(float degrees, Time quarter) { return sequence(swing(degrees, quarter), swing(-degrees, quarter)); }
+inline Action wobble(float degrees, Time quarter) {
+    return sequence(swing(degrees, quarter), swing(-degrees, quarter));
+}
 
 /// Once: moves by `step` and back.
 inline Action sway(Point step, Time half) { return sequence(moveBy(half, step), moveBy(half, -step)); }
 
 /// An eyeball looks along `step`, lingers and looks back.
-inline Action glance(Point step, Time half = 1s) { return sequence(moveBy(half, step), delay(0.5s), moveBy(half, -step)); }
+inline Action glance(Point step, Time half = 1s) {
+    return sequence(moveBy(half, step), delay(0.5s), moveBy(half, -step));
+}
 
 /// Right, left, up or down for 1 to 4.
 inline Point direction(int number, float length) {

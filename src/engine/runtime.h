@@ -14,7 +14,8 @@ namespace engine {
 /// where there is a renderer, that must outlive it.
 class Runtime : public Current<Runtime> {
 public:
-    Runtime(Size window, const std::string& assetFolder, const std::string& writableFolder, std::unique_ptr<Audio> audio)
+    Runtime(Size window, const std::string& assetFolder, const std::string& writableFolder,
+            std::unique_ptr<Audio> audio)
         : files_(assetFolder, writableFolder), view_(window), audio_(std::move(audio)) {}
 
     /// One frame of the game: posted tasks, input, actions and timers, scene changes, the store.

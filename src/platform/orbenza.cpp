@@ -37,7 +37,9 @@ int Orbenza::getBannerHeight() {
 void Orbenza::showBannerAdsTop() { tell("bannerAdTop"); }
 void Orbenza::hideBannerAds() { tell("hideBanner"); }
 void Orbenza::showInterstitialAds() { tell("interstitialAd"); }
-void Orbenza::showRectangleBanner(rectangleBannerPostion position) { tell("showRectangleBanner", {static_cast<int>(position)}); }
+void Orbenza::showRectangleBanner(rectangleBannerPostion position) {
+    tell("showRectangleBanner", {static_cast<int>(position)});
+}
 void Orbenza::hideRectangleBanner() { tell("rectangleBannerHide"); }
 void Orbenza::showMoreApps() { tell("moreApps"); }
 void Orbenza::showRewardAds() { tell("RewardVideoAD"); }

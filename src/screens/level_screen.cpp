@@ -30,9 +30,9 @@ constexpr std::array<Signpost, kLevelCount> kSignposts{{{{963, 530}, {755, 413}}
                                                         {{1041, 2740}, {849, 2608}},
                                                         {{512, 2835}, {363, 2674}}}};
 
-constexpr Point kTrees[]{{768, 233},   {986, 143},   {1218, 247}, {84, 365},    {122, 777},   {1272, 710}, {220, 1244},
-                         {1202, 1154}, {92, 1573},   {1396, 1519}, {1328, 1787}, {416, 1916}, {52, 1955},  {200, 2494},
-                         {1248, 2443}, {378, 3002},  {826, 2912}, {1298, 2870}, {328, 3404},  {1184, 3359}};
+constexpr Point kTrees[]{{768, 233},   {986, 143},  {1218, 247},  {84, 365},    {122, 777},  {1272, 710}, {220, 1244},
+                         {1202, 1154}, {92, 1573},  {1396, 1519}, {1328, 1787}, {416, 1916}, {52, 1955},  {200, 2494},
+                         {1248, 2443}, {378, 3002}, {826, 2912},  {1298, 2870}, {328, 3404}, {1184, 3359}};
 
 }  // namespace
 
@@ -82,7 +82,8 @@ void LevelScreen::addSignposts() {
     Node* map = scroll_->content();
     const Setup standing{.z = 1, .anchor = {{0.5, 0.1}}};
     for (int level = 1; const Signpost& post : kSignposts) {
-        markers_.push_back(map->add<Sprite>("SettingItem1.png", post.marker, {.z = 1, .scale = post.markerScale, .hidden = true}));
+        markers_.push_back(
+            map->add<Sprite>("SettingItem1.png", post.marker, {.z = 1, .scale = post.markerScale, .hidden = true}));
         map->add<Sprite>(numbered("LS_Bord_%d.png", level), post.board, standing)
             ->run(forever(delay(0.2s * level), backOut(scaleTo(0.5s, 1.1)), backIn(scaleTo(0.5s, 1))));
         ++level;

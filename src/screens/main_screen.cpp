@@ -18,7 +18,8 @@ const char* musicPicture() { return isMusicOn ? "MS_SettingItem3.png" : "MS_Sett
 /// A button that drops out of the title.
 Sprite* addDroppingButton(Node* game, const char* picture, Point place, int z) {
     auto* button = game->add<Sprite>(picture, {578, 543}, {.z = z, .opacity = 0});
-    button->run(delay(2.5s), sound("Tool Entry & Exit 1.mp3"), together(elasticOut(moveTo(0.5s, place)), fadeTo(0.5s, 255)));
+    button->run(delay(2.5s), sound("Tool Entry & Exit 1.mp3"),
+                together(elasticOut(moveTo(0.5s, place)), fadeTo(0.5s, 255)));
     return button;
 }
 

@@ -84,7 +84,8 @@ void addWatering(Node* map) {
         water->stop();
         for (Sprite* plant : plants) plant->run(fadeTo(4s, 0));
     };
-    jug->run(forever(call(startPouring), sequence(std::move(round)), moveTo(0.5s, kJugHome), call(stopPouring), delay(5s)));
+    jug->run(
+        forever(call(startPouring), sequence(std::move(round)), moveTo(0.5s, kJugHome), call(stopPouring), delay(5s)));
 }
 
 void addTractor(Node* map) {
@@ -110,10 +111,12 @@ void addCutting(Node* map) {
 void addPond(Node* map) {
     constexpr std::array<Point, 3> kDrifting{{{521, 2327}, {629, 2285}, {251, 2400}}};
     map->add<Sprite>("LS_Lvl8_Boat.png", {671, 2198});
-    for (int i = 0; i < 3; ++i) map->add<Sprite>(numbered("LS_Lvl8_Itm_%d.png", i + 1), kDrifting[i])->run(sway({-10, 0}, 2s));
+    for (int i = 0; i < 3; ++i)
+        map->add<Sprite>(numbered("LS_Lvl8_Itm_%d.png", i + 1), kDrifting[i])->run(sway({-10, 0}, 2s));
     map->add<Sprite>("LS_Lvl8_Itm_4.png", {354, 2223})->run(forever(squash(0.5s)));
     map->add<Sprite>("LS_Lvl8_Oil.png", {764, 2342});
-    map->add<Sprite>("LS_Lvl8_OilAnim_1.png", {701, 2385})->run(loopFrames(series("LS_Lvl8_OilAnim_%d.png", 1, 2), 0.1s));
+    map->add<Sprite>("LS_Lvl8_OilAnim_1.png", {701, 2385})
+        ->run(loopFrames(series("LS_Lvl8_OilAnim_%d.png", 1, 2), 0.1s));
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ void SettingPanel::OpenSettingPanel() {
         item->stopActions();
         item->setRotation(0);
         const Point place = gear_->position() + Point{widths * gear_->size().width * kScale1024, 0};
-        item->run(backOut(together(scaleTo(duration, kScale1024), moveTo(duration, place), rotateBy(duration, degrees))));
+        item->run(
+            backOut(together(scaleTo(duration, kScale1024), moveTo(duration, place), rotateBy(duration, degrees))));
     };
     foldOut(home_, 0.25s, 1.15F, 2160);
     foldOut(music_, 0.5s, 2.3F, 2880);
@@ -105,12 +106,12 @@ void SettingPanel::askToLeave() {
     audio().stopAllEffects();
     audio().playEffect("TapSFX11.mp3");
     guard_->run(delay(0.4s), call([this] {
-        if (open_check != 0) return;
-        audio().setEffectsPaused(true);
-        audio().setMusicPaused(true);
-        scenes().setPaused(true);
-        add(Exit_PopUp_Ad_View::create(), {}, {.z = 100, .globalZ = 2000});
-    }));
+                    if (open_check != 0) return;
+                    audio().setEffectsPaused(true);
+                    audio().setMusicPaused(true);
+                    scenes().setPaused(true);
+                    add(Exit_PopUp_Ad_View::create(), {}, {.z = 100, .globalZ = 2000});
+                }));
 }
 
 void SettingPanel::play_vocal() {

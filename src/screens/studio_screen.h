@@ -7,7 +7,8 @@
 
 namespace farm {
 
-/// The first scene of a run. Its bar fills slowly until an interstitial is ready, then fast, and leads to the main menu.
+/// The first scene of a run. Its bar fills slowly until an interstitial is ready, then fast, and leads to the main
+/// menu.
 class LodingScreen_LandscapeVeltrano final : public Layer {
 public:
     static std::shared_ptr<Scene> createScene() { return sceneWith(create()); }

@@ -55,10 +55,14 @@ Action travel(Time duration, float height, auto targetFrom) {
         Point lastSet, movedByOthers;
     };
     return change(
-        duration, [=](Node& node) { return Trip{node.position(), targetFrom(node.position()), node.position(), {}}; },
+        duration,
+        [=](Node& node) {
+            return Trip{node.position(), targetFrom(node.position()), node.position(), {}};
+        },
         [=](Node& node, Trip& trip, float share) {
             trip.movedByOthers += node.position() - trip.lastSet;
-            trip.lastSet = lerp(trip.from, trip.to, share) + Point{0, height * 4 * share * (1 - share)} + trip.movedByOthers;
+            trip.lastSet =
+                lerp(trip.from, trip.to, share) + Point{0, height * 4 * share * (1 - share)} + trip.movedByOthers;
             node.setPosition(trip.lastSet);
         });
 }
@@ -95,7 +99,9 @@ Action rotateTo(Time duration, float degrees) { return rotateTo(duration, degree
 
 Action rotateTo(Time duration, float degreesX, float degreesY) {
     return change(duration, anglesOf, [=](Node& node, Point from, float share) {
-        const auto turned = [&](float start, float end) { return end + std::remainder(start - end, 360.F) * (1 - share); };
+        const auto turned = [&](float start, float end) {
+            return end + std::remainder(start - end, 360.F) * (1 - share);
+        };
         node.setRotation(turned(from.x, degreesX), turned(from.y, degreesY));
     });
 }
@@ -126,7 +132,8 @@ Action tintTo(Time duration, Color target) {
 Action animate(const std::vector<std::string>& frames, Time perFrame) {
     std::vector<Action> steps;
     for (const std::string& frame : frames) {
-        steps.push_back(change(0s, [texture = textures().load(frame)](Node& node, float) { asSprite(node).setTexture(texture); }));
+        steps.push_back(
+            change(0s, [texture = textures().load(frame)](Node& node, float) { asSprite(node).setTexture(texture); }));
         steps.push_back(delay(perFrame));
     }
     return sequence(std::move(steps));

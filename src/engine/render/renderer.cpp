@@ -34,7 +34,8 @@ constexpr const char* kStencilShader = R"(
 
 GLuint link(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -152,8 +153,8 @@ void Renderer::drawPart(Texture& texture, const Rect& part, const Transform& tra
     const Pixel color{faded(paint.tint.red), faded(paint.tint.green), faded(paint.tint.blue),
                       faded(paint.blend == Blend::Add ? 0 : 255)};
     const auto corner = [&](float x, float y) {
-        return Vertex{shareOf(target_.shown, transform({x, y})) * 2 - Point{1, 1}, shareOf({{}, texture.size()}, {x, y}),
-                      color};
+        return Vertex{shareOf(target_.shown, transform({x, y})) * 2 - Point{1, 1},
+                      shareOf({{}, texture.size()}, {x, y}), color};
     };
     const Vertex first = corner(area.left(), area.bottom());
     const Vertex opposite = corner(area.right(), area.top());

@@ -27,7 +27,8 @@ void inLocalOrder(const Node& node, auto visitSelf, auto visitChild) {
 
 void collect(const Node& node, const Drawn& parent, std::vector<Drawn>& list) {
     if (!node.visible() || node.opacity() == 0) return;
-    const Drawn self{&node, parent.toTarget * node.toParent(), parent.opacity * static_cast<float>(node.opacity()) / 255,
+    const Drawn self{&node, parent.toTarget * node.toParent(),
+                     parent.opacity * static_cast<float>(node.opacity()) / 255,
                      node.globalZ().value_or(parent.globalZ)};
     if (node.drawsChildren()) return list.push_back(self);
     inLocalOrder(
@@ -37,7 +38,11 @@ void collect(const Node& node, const Drawn& parent, std::vector<Drawn>& list) {
 void collect(Node& node, int parentZ, std::vector<Listed>& list) {
     const int globalZ = node.globalZ().value_or(parentZ);
     inLocalOrder(
-        node, [&] { list.push_back({&node, globalZ}); }, [&](Node& child) { collect(child, globalZ, list); });
+        node,
+        [&] {
+            list.push_back({&node, globalZ});
+        },
+        [&](Node& child) { collect(child, globalZ, list); });
 }
 
 }  // namespace

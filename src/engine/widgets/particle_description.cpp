@@ -15,7 +15,8 @@ bool readColors(pugi::xml_node array, std::vector<Color>& colors) {
     for (const pugi::xml_node entry : array) {
         const std::string_view text = entry.child_value();
         unsigned rgb = 0;
-        if (text.size() != 7 || std::from_chars(&text[1], text.data() + 7, rgb, 16).ptr != text.data() + 7) return false;
+        if (text.size() != 7 || std::from_chars(&text[1], text.data() + 7, rgb, 16).ptr != text.data() + 7)
+            return false;
         colors.push_back({static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                           static_cast<std::uint8_t>(rgb)});
     }
@@ -24,17 +25,28 @@ bool readColors(pugi::xml_node array, std::vector<Color>& colors) {
 
 bool readEntry(std::string_view key, pugi::xml_node value, Description& description) {
     static const std::map<std::string_view, float Description::*> kNumbers{
-        {"burst", &Description::burst},           {"rate", &Description::rate},
-        {"duration", &Description::duration},     {"areaWidth", &Description::areaWidth},
-        {"areaHeight", &Description::areaHeight}, {"life", &Description::life},
-        {"lifeSpread", &Description::lifeSpread}, {"angle", &Description::angle},
-        {"angleSpread", &Description::angleSpread}, {"speed", &Description::speed},
-        {"speedSpread", &Description::speedSpread}, {"gravityX", &Description::gravityX},
-        {"gravityY", &Description::gravityY},     {"drag", &Description::drag},
-        {"size", &Description::size},             {"sizeSpread", &Description::sizeSpread},
-        {"endScale", &Description::endScale},     {"rotationSpread", &Description::rotationSpread},
-        {"spin", &Description::spin},             {"spinSpread", &Description::spinSpread},
-        {"opacity", &Description::opacity},       {"fadeIn", &Description::fadeIn},
+        {"burst", &Description::burst},
+        {"rate", &Description::rate},
+        {"duration", &Description::duration},
+        {"areaWidth", &Description::areaWidth},
+        {"areaHeight", &Description::areaHeight},
+        {"life", &Description::life},
+        {"lifeSpread", &Description::lifeSpread},
+        {"angle", &Description::angle},
+        {"angleSpread", &Description::angleSpread},
+        {"speed", &Description::speed},
+        {"speedSpread", &Description::speedSpread},
+        {"gravityX", &Description::gravityX},
+        {"gravityY", &Description::gravityY},
+        {"drag", &Description::drag},
+        {"size", &Description::size},
+        {"sizeSpread", &Description::sizeSpread},
+        {"endScale", &Description::endScale},
+        {"rotationSpread", &Description::rotationSpread},
+        {"spin", &Description::spin},
+        {"spinSpread", &Description::spinSpread},
+        {"opacity", &Description::opacity},
+        {"fadeIn", &Description::fadeIn},
         {"fadeOut", &Description::fadeOut}};
 
     const bool isTrue = std::string_view(value.name()) == "true";

@@ -71,9 +71,10 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& toTarget, float o
     const ParticleDescription& d = description_;
     for (const Particle& particle : particles_) {
         const float share = particle.age / particle.life;
-        const float degrees =
-            d.alongFlight ? std::atan2(particle.velocity.y, particle.velocity.x) / kRadiansPerDegree : -particle.rotation;
-        const Point across = heading(degrees) * (particle.size * std::lerp(1.F, d.endScale, share) / texture_->size().width);
+        const float degrees = d.alongFlight ? std::atan2(particle.velocity.y, particle.velocity.x) / kRadiansPerDegree
+                                            : -particle.rotation;
+        const Point across =
+            heading(degrees) * (particle.size * std::lerp(1.F, d.endScale, share) / texture_->size().width);
         Transform placed{across, {-across.y, across.x}, {}};
         placed.origin = particle.position - placed.along(texture_->size().middle());
 

@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr float kSlack = 10;        // a finger that strays less does not drag
-constexpr float kStretch = 0.35F;   // share of a pull past an end that the content follows
-constexpr float kFriction = 4;      // these three are rates of exponential decay, per second
+constexpr float kSlack = 10;       // a finger that strays less does not drag
+constexpr float kStretch = 0.35F;  // share of a pull past an end that the content follows
+constexpr float kFriction = 4;     // these three are rates of exponential decay, per second
 constexpr float kSpring = 14;
 constexpr float kSpeedMemory = 25;
 

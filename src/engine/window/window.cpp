@@ -47,16 +47,17 @@ Window::Window(const std::string& title, Size size, SurfaceFormat format)
     if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked))
         throw std::runtime_error("there is no display to play on");
 
-    for (const auto& [attribute, value] : {std::pair<SDL_GLattr, int>{SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
-                                           {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
-                                           {SDL_GL_CONTEXT_MINOR_VERSION, 0},
-                                           {SDL_GL_RED_SIZE, format.red},
-                                           {SDL_GL_GREEN_SIZE, format.green},
-                                           {SDL_GL_BLUE_SIZE, format.blue},
-                                           {SDL_GL_ALPHA_SIZE, format.alpha},
-                                           {SDL_GL_DEPTH_SIZE, format.depth},
-                                           {SDL_GL_STENCIL_SIZE, format.stencil},
-                                           {SDL_GL_MULTISAMPLESAMPLES, format.multisamples}})
+    for (const auto& [attribute, value] :
+         {std::pair<SDL_GLattr, int>{SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+          {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+          {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+          {SDL_GL_RED_SIZE, format.red},
+          {SDL_GL_GREEN_SIZE, format.green},
+          {SDL_GL_BLUE_SIZE, format.blue},
+          {SDL_GL_ALPHA_SIZE, format.alpha},
+          {SDL_GL_DEPTH_SIZE, format.depth},
+          {SDL_GL_STENCIL_SIZE, format.stencil},
+          {SDL_GL_MULTISAMPLESAMPLES, format.multisamples}})
         SDL_GL_SetAttribute(attribute, value);
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.width), static_cast<int>(size.height),
@@ -139,8 +140,12 @@ Point Window::toLaunchPixels(Point windowPoint) const {
 bool Window::confirm(const std::string& question) {
     const std::array<SDL_MessageBoxButtonData, 2> buttons{
         {{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "No"}, {0, 1, "Yes"}}};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_.get(),  SDL_GetWindowTitle(window_.get()),
-                                 question.c_str(),           buttons.size(), buttons.data(),
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                 window_.get(),
+                                 SDL_GetWindowTitle(window_.get()),
+                                 question.c_str(),
+                                 buttons.size(),
+                                 buttons.data(),
                                  nullptr};
     int answer = 0;
     input().cancelTouch();

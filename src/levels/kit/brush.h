@@ -18,7 +18,8 @@ public:
     void strokeTo(RenderTexture* canvas, Point paintPoint) {
         if (const float length = distance(lastPaintPoint_, paintPoint); length > 2) {
             std::vector<Point> stamps(static_cast<size_t>(length));
-            for (float walked = 0; Point & stamp : stamps) stamp = lerp(lastPaintPoint_, paintPoint, walked++ / length) + offset_;
+            for (float walked = 0; Point & stamp : stamps)
+                stamp = lerp(lastPaintPoint_, paintPoint, walked++ / length) + offset_;
             canvas->stamp("Sv_Brush.png", stamps, scale_, paint_);
         }
         lastPaintPoint_ = paintPoint;

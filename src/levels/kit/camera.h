@@ -8,13 +8,15 @@ namespace farm {
 class Camera {
 public:
     /// Shrinks the layer to `scale` and shifts it by `shift`: the view to which `zoomOut` returns.
-    Camera(Layer* layer, float scale, Point shift) : layer_(layer), scale_(scale), position_(layer->position() + shift) {
+    Camera(Layer* layer, float scale, Point shift)
+        : layer_(layer), scale_(scale), position_(layer->position() + shift) {
         layer->setScale(scale_);
         layer->setPosition(position_);
     }
 
     /// `then` runs on arrival, unless another zoom comes first.
-    void zoomIn(float scale, Point shift, std::function<void()> then = [] {}) {
+    void zoomIn(
+        float scale, Point shift, std::function<void()> then = [] {}) {
         glide(scale, position_ + shift, std::move(then));
     }
     void zoomOut(std::function<void()> then = [] {}) { glide(scale_, position_, std::move(then)); }

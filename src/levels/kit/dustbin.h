@@ -18,7 +18,8 @@ inline Sprite* addBinContent(Sprite* bin, std::string_view picture, Point rest, 
 
 /// For a bin's content: it appears above the bin, turns a somersault and drops to `rest`.
 inline Action somersaultInto(Point rest) {
-    return sequence(show(), place(rest + Point{0, 100}), together(jumpBy(0.3s, {}, 50), rotateBy(0.3s, 360)), moveTo(0.3s, rest));
+    return sequence(show(), place(rest + Point{0, 100}), together(jumpBy(0.3s, {}, 50), rotateBy(0.3s, 360)),
+                    moveTo(0.3s, rest));
 }
 
 /// For a bin's content: it appears at `from` and sinks.

@@ -3,7 +3,8 @@
 namespace farm {
 
 Action bob(float low, float high) {
-    return forever(together(scaleTo(0.5s, low), moveBy(0.5s, {0, -30})), together(scaleTo(0.5s, high), moveBy(0.5s, {0, 30})));
+    return forever(together(scaleTo(0.5s, low), moveBy(0.5s, {0, -30})),
+                   together(scaleTo(0.5s, high), moveBy(0.5s, {0, 30})));
 }
 
 Sprite* addArrow(Node* parent, Point at, float low, float high, int z) {

@@ -7,7 +7,8 @@ Horse::Horse(Node* parent, Point at, float scale) {
     neck_ = body_->add<Sprite>("Horse_Body_2.png", {138, 100}, {.anchor = {{0.9, 0.3}}});
     tail_ = body_->add<Sprite>("Horse_Tail.png", {298, 156}, {.z = -1, .anchor = {{0, 1}}});
     body_->add<Sprite>("Horse_FrontLeg_1.png", {62, -52}, {.z = -1});
-    shoe_ = body_->add<Sprite>("Horse_FrontLeg_2.png", {122, -40})->add<Sprite>("Horse_Leg_Stuff.png", {40, 1}, {.hidden = true});
+    shoe_ = body_->add<Sprite>("Horse_FrontLeg_2.png", {122, -40})
+                ->add<Sprite>("Horse_Leg_Stuff.png", {40, 1}, {.hidden = true});
     body_->add<Sprite>("Horse_BackLeg_1.png", {234, -36}, {.z = -1});
     body_->add<Sprite>("Horse_BackLeg_2.png", {290, -12});
     cloth_ = body_->add<Sprite>("Horse_Cloth_1.png", {201, 95}, {.scale = 0.7, .hidden = true});
@@ -19,7 +20,8 @@ Horse::Horse(Node* parent, Point at, float scale) {
     eyeball_ = face_->add<Sprite>("Horse_EyeBall.png", {70, 103}, {.z = -1});
     face_->add<Sprite>("Horse_EyeLash.png", {78, 108});
     face_->add<Sprite>("Horse_EyeBlink_2.png", {74, 108})
-        ->run(forever(animate(series("Horse_EyeBlink_%d.png", 0, 2), 0.1s), animate(series("Horse_EyeBlink_%d.png", 2, 0), 0.1s), delay(2.5s)));
+        ->run(forever(animate(series("Horse_EyeBlink_%d.png", 0, 2), 0.1s),
+                      animate(series("Horse_EyeBlink_%d.png", 2, 0), 0.1s), delay(2.5s)));
     eyebrow_ = face_->add<Sprite>("Horse_EyeBrow.png", {54, 122});
     ears_ = {face_->add<Sprite>("Horse_Ear_1.png", {54, 174}, {.z = -1, .anchor = {{0.5, 0.1}}}),
              face_->add<Sprite>("Horse_Ear_2.png", {82, 162}, {.anchor = {{0.5, 0.1}}})};

@@ -2,7 +2,8 @@
 
 namespace farm {
 
-LeafPopup::LeafPopup(LevelFrame& frame, std::string_view leafPicture, std::span<const Germ> germs, std::function<void()> gone)
+LeafPopup::LeafPopup(LevelFrame& frame, std::string_view leafPicture, std::span<const Germ> germs,
+                     std::function<void()> gone)
     : TaskPopup(frame), gone_(std::move(gone)) {
     add(leafPicture, {570, 286});
     for (const Germ& germ : germs) {

@@ -42,7 +42,8 @@ void LevelFrame::addSparkle(Node* parent) {
 }
 
 void LevelFrame::addConfetti(Node* parent) {
-    levelConfetti_ = addStoppedParticles(parent, "fullscreenconfeti.plist", isPortrait() ? Point{320, 1068} : Point{568, 820}, 30);
+    levelConfetti_ =
+        addStoppedParticles(parent, "fullscreenconfeti.plist", isPortrait() ? Point{320, 1068} : Point{568, 820}, 30);
 }
 
 void LevelFrame::addBottomStrip() {
@@ -66,7 +67,8 @@ void LevelFrame::Tool_Complete_Particle(Point position, bool levelEnd) {
         settingPanel_->ViewCompltePopupEnte();
         return;
     }
-    constexpr std::array kChimes{"PARTICLE1.mp3", "SparkleSFX_1.mp3", "SparkleSFX_2.mp3", "BoxShow.mp3", "spa_glitter.mp3"};
+    constexpr std::array kChimes{"PARTICLE1.mp3", "SparkleSFX_1.mp3", "SparkleSFX_2.mp3", "BoxShow.mp3",
+                                 "spa_glitter.mp3"};
     audio().playEffect(kChimes[randomInt(1, 5) - 1]);
     stepParticle_->setPosition(position);
     stepParticle_->restart();

@@ -6,8 +6,14 @@
 namespace farm {
 namespace {
 
-constexpr std::array<Color, 8> brushColours{{{206, 54, 187}, {80, 50, 200}, {50, 180, 170}, {50, 180, 60},
-                                             {150, 40, 230}, {200, 50, 140}, {250, 20, 30}, {200, 200, 55}}};
+constexpr std::array<Color, 8> brushColours{{{206, 54, 187},
+                                             {80, 50, 200},
+                                             {50, 180, 170},
+                                             {50, 180, 60},
+                                             {150, 40, 230},
+                                             {200, 50, 140},
+                                             {250, 20, 30},
+                                             {200, 200, 55}}};
 
 std::shared_ptr<Sprite> readPainting(const std::string& fileName) {
     auto picture = std::make_shared<Sprite>(files().writablePath(fileName));
@@ -51,7 +57,8 @@ void PaintingPopup::touchMoved(const Touch& touch) {
 
 void PaintingPopup::touchEnded(const Touch& touch) {
     stroking_ = false;
-    if (const auto brushColour = colours_->chooseAndMark(touch)) brush_ = Brush::painting(brushColours[*brushColour - 1]);
+    if (const auto brushColour = colours_->chooseAndMark(touch))
+        brush_ = Brush::painting(brushColours[*brushColour - 1]);
 }
 
 bool PaintingPopup::CaptureScreenShot() {

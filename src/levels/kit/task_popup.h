@@ -9,7 +9,9 @@ class TaskPopup : public Activity {
 protected:
     explicit TaskPopup(LevelFrame& frame);
 
-    Sprite* add(std::string_view picture, Point at, const Setup& setup = {}) { return layer_->add<Sprite>(picture, at, setup); }
+    Sprite* add(std::string_view picture, Point at, const Setup& setup = {}) {
+        return layer_->add<Sprite>(picture, at, setup);
+    }
     /// The wooden frame, over what has been added so far.
     Sprite* addBox() { return add("Popup_Box.png", kMiddle); }
     /// The button on the frame's corner that ends the task; hidden at first.

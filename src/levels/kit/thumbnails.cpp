@@ -9,9 +9,9 @@ constexpr int kAlwaysFree = 2;
 
 ScrollView* addStrip(Sprite* panel, const ThumbnailStrip::Kind& kind) {
     const float height = panel->size().height;
-    auto* strip = panel->add(
-        std::make_shared<ScrollView>(ScrollView::Direction::Horizontal, Size{650, 1.5 * height}, Size{kind.length, height}),
-        kind.inset, {.z = 20});
+    auto* strip = panel->add(std::make_shared<ScrollView>(ScrollView::Direction::Horizontal, Size{650, 1.5 * height},
+                                                          Size{kind.length, height}),
+                             kind.inset, {.z = 20});
     strip->setOffset(strip->farOffset());
     strip->setTouchEnabled(false);
     return strip;
@@ -19,14 +19,16 @@ ScrollView* addStrip(Sprite* panel, const ThumbnailStrip::Kind& kind) {
 
 }  // namespace
 
-Thumbnails::Thumbnails(LevelFrame& frame, ScrollView* scroll, const Layout& layout, RewardPopup& rewards, int rewardGroup)
+Thumbnails::Thumbnails(LevelFrame& frame, ScrollView* scroll, const Layout& layout, RewardPopup& rewards,
+                       int rewardGroup)
     : frame_(frame), scroll_(scroll), rewards_(rewards), rewardGroup_(rewardGroup) {
     Point at = layout.first;
     for (int number = 1; number <= layout.count; ++number, at += layout.step) {
         auto* thumbnail = scroll->content()->add<Sprite>(numbered(layout.pictures, number), at);
         thumbnails_.push_back(thumbnail);
         if (number > kAlwaysFree)
-            badges_.push_back(thumbnail->add<Sprite>("KV_video_bt.png", thumbnail->middle(), {.scale = kScale1024, .hidden = true}));
+            badges_.push_back(
+                thumbnail->add<Sprite>("KV_video_bt.png", thumbnail->middle(), {.scale = kScale1024, .hidden = true}));
     }
 }
 
@@ -63,8 +65,10 @@ std::optional<int> Thumbnails::choose(const Touch& touch) {
 ThumbnailStrip::ThumbnailStrip(LevelFrame& frame, Layer* popup, const Kind& kind, RewardPopup& rewards, int rewardGroup)
     : ThumbnailStrip(frame, popup->add<Sprite>("Popup_BottomPanel.png", {568, 125}), kind, rewards, rewardGroup) {}
 
-ThumbnailStrip::ThumbnailStrip(LevelFrame& frame, Sprite* panel, const Kind& kind, RewardPopup& rewards, int rewardGroup)
-    : Thumbnails(frame, addStrip(panel, kind), {kind.pictures, kind.count, {90, panel->middle().y}, {180, 0}}, rewards, rewardGroup) {}
+ThumbnailStrip::ThumbnailStrip(LevelFrame& frame, Sprite* panel, const Kind& kind, RewardPopup& rewards,
+                               int rewardGroup)
+    : Thumbnails(frame, addStrip(panel, kind), {kind.pictures, kind.count, {90, panel->middle().y}, {180, 0}}, rewards,
+                 rewardGroup) {}
 
 std::optional<int> ThumbnailStrip::chooseAndMark(const Touch& touch) {
     const std::optional<int> number = choose(touch);

@@ -16,7 +16,8 @@ ToolPanel::ToolPanel(LevelFrame& frame, Mount mount, std::vector<Page> laterPage
     : frame_(frame), mount_(mount), laterPages_(std::move(laterPages)) {
     const bool onLevel = mount == Mount::LevelLayer;
     Node* parent = onLevel ? frame.level() : frame.game();
-    board_ = parent->add<Sprite>("V1_SidePanel.png", (onLevel ? edge(kBoardPlace) : kBoardPlace) - kOffRight, {.z = 10});
+    board_ =
+        parent->add<Sprite>("V1_SidePanel.png", (onLevel ? edge(kBoardPlace) : kBoardPlace) - kOffRight, {.z = 10});
     icons_ = parent->add<Node>({}, {.z = 10});
     hands_ = parent->add<Node>({}, {.z = 10});
 }
@@ -97,8 +98,9 @@ Tool::Tool(ToolPanel& panel, const Look& look)
     : panel_(panel),
       frame_(panel.frame_),
       icon_(panel.icons_->add<Sprite>(look.icon, panel.placed(kIconEntrance), {.opacity = 0})),
-      inHand_(look.inHand.empty() ? icon_
-                                  : panel.hands_->add<Sprite>(look.inHand, kParked, {.opacity = Inert, .hidden = true})),
+      inHand_(look.inHand.empty()
+                  ? icon_
+                  : panel.hands_->add<Sprite>(look.inHand, kParked, {.opacity = Inert, .hidden = true})),
       home_(panel.placed(look.home)),
       lowestY_(panel.placed({0, look.lowestY}).y),
       hitOffset_(look.hitOffset),

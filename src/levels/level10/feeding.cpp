@@ -30,7 +30,8 @@ Feeding::Feeding(LevelFrame& frame, HungryHorse& horse, std::function<void()> do
     thought_ = bubble_->add<Sprite>("V10_ThinkFruit_2.png", {110, 100}, {.scale = 0});
     for (int fruit = 0; fruit < kFruits; ++fruit) {
         auto* bag = game->add<Sprite>("V10_FruitBag.png", kBags[fruit].at, {.z = 10});
-        bagFruits_[fruit] = bag->add<Sprite>(numbered("V10_BagFruit_%d.png", fruit), kBags[fruit].fruit, {.opacity = Inert});
+        bagFruits_[fruit] =
+            bag->add<Sprite>(numbered("V10_BagFruit_%d.png", fruit), kBags[fruit].fruit, {.opacity = Inert});
         bag->add<Sprite>("V10_FruitBag_FrontPart.png", bag->middle());
     }
     inHand_ = game->add<Sprite>("V10_MoveFruit_1.png", kParked, {.z = 11});

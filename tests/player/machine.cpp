@@ -1,0 +1,71 @@
+#include "player/machine.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+// The graphics driver is unloaded before the leak check runs, and what it kept for itself would count as lost.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>\nleak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libdbus";
+}
+
+namespace farm {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() : path_(fs::temp_directory_path() / "cloverpatch-XXXXXX") {
+    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+const std::string& RecordedAudio::note(std::string_view file) {
+    if (!fs::exists(files().pathOf(file))) files().report("cannot play " + files().pathOf(file));
+    return played.emplace_back(file);
+}
+
+EffectId RecordedAudio::startEffect(std::string_view file, bool looped) {
+    note(file);
+    const auto effect = static_cast<EffectId>(played.size());
+    if (looped) looping[effect] = file;
+    return effect;
+}
+
+void RecordedJava::call(const char* /*type*/, const char* method, std::initializer_list<Argument> arguments) {
+    std::string text = method;
+    for (char separator = '('; const Argument& argument : arguments) {
+        text += std::exchange(separator, ',');
+        text += std::holds_alternative<int>(argument) ? std::to_string(std::get<int>(argument))
+                                                      : std::get<std::string>(argument);
+    }
+    calls.push_back(arguments.size() == 0 ? text : text + ")");
+}
+
+std::string assetFolder() { return ASSET_FOLDER; }
+
+Machine::Machine(const Options& options) {
+    if (options.gl) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        window_.emplace("test", options.window, SurfaceFormat{8, 8, 8, 8, 24, 8, 0});
+        renderer_.emplace();
+    }
+    runtime_.emplace(options.window, assetFolder(), options.dataFolder.empty() ? ownFolder_.path() : options.dataFolder,
+                     std::make_unique<RecordedAudio>());
+}
+
+void Machine::draw() { runtime_->draw({{}, view().windowSize()}); }
+
+Image Machine::screen() {
+    draw();
+    return renderer_->readFrame();
+}
+
+Pixel pixelAt(const Image& screen, Point scenePoint) {
+    const Point pixel = view().toPixels(scenePoint);
+    return screen.at(static_cast<int>(pixel.x), screen.height - 1 - static_cast<int>(pixel.y));
+}
+
+}  // namespace farm
