@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/level02/bedroom_view.h"
 #include "levels/level10/eat_view.h"
 
 namespace farm {
@@ -9,7 +10,7 @@ namespace farm {
 void startChosenLevel() {
     constexpr std::array<std::shared_ptr<Scene> (*)(), kLevelCount> kFactories{
         nullptr,  // 1
-        nullptr,  // 2
+        BedRoomClean_View2::createScene,
         nullptr,  // 3
         nullptr,  // 4
         nullptr,  // 5

@@ -1,0 +1,50 @@
+#include "levels/level02/bedroom_view.h"
+
+namespace farm {
+
+void BedRoomClean_View2::init() {
+    frame_.announce("BedroomCleanView", "BedRoomCleanViewEnd");
+    Orbenza::removeOrbenzaRewardListener();
+
+    room_.emplace(frame_);
+    dust_.emplace(frame_, hintRings_, [this] { tools_->SidePanelCome(); });
+    tools_.emplace(frame_, room_->camera, [this] { openTaskOf(tools_->toolIndex()); });
+    chimney_.emplace(*room_, *tools_);
+    floor_.emplace(*room_, *tools_);
+    window_.emplace(*room_, *tools_);
+    sofa_.emplace(frame_, *room_, [this] { finishPart(sofaDone_); });
+    spiders_.emplace(*room_, *tools_);
+    picture_.emplace(frame_, *room_, rewards_, [this] { tools_->retire([this] { offerFurniture(); }); });
+    drawer_.emplace(frame_, *room_, hintRings_, [this] { finishPart(drawerDone_); });
+    drawerTap_.emplace(this, room_->tableDrawer, [this] { drawer_->DrawerPopupOpen(); });
+    sofaTap_.emplace(this, room_->sofa, [this] { sofa_->SofaPopupOpn(); });
+    frame_.addHitPoint(this);
+    frame_.addSparkle(this);
+    frame_.addConfetti(this);
+    frame_.addBottomStrip();
+
+    frame_.setActivities({&*dust_, &*tools_, &*drawerTap_, &*sofaTap_});
+    after(1s, [this] { ViewStart(); });
+}
+
+void BedRoomClean_View2::openTaskOf(int tool) {
+    switch (tool) {
+        case 1: return floor_->FloorPopupOpn();
+        case 2: return window_->WindowPopupOpn();
+        case 3: return chimney_->FirePopupOpn();
+        case 4: return spiders_->SpiderPopupOpen();
+        default: return picture_->ColorPopupOpn();
+    }
+}
+
+void BedRoomClean_View2::offerFurniture() {
+    drawerTap_->offer(edge(121, 170) + Point{1.5 * LongdeviceScaleXDiff, 0});
+    sofaTap_->offer(edge(900, 250) + Point{LongdeviceScaleXDiff, 0});
+}
+
+void BedRoomClean_View2::finishPart(bool& partDone) {
+    partDone = true;
+    if (drawerDone_ && sofaDone_) frame_.endLevel();
+}
+
+}  // namespace farm
