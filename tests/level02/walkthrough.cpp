@@ -6,7 +6,8 @@ namespace {
 constexpr const char* kArrow = "common_ArrowIndication.png";
 constexpr const char* kHammer = "Horse_StufPop_Hummer.png";
 
-Point inPopup(Point design) { return design + centredOrigin(); }
+/// A point of the popup that `thing` is in.
+Point beside(const Sprite* thing, Point design) { return thing->parent()->toScene()(design); }
 
 /// Shows the thing at rest, and on its way.
 void bring(Player& player, const Sprite* thing, Point to, const std::string& name) {
@@ -86,9 +87,9 @@ void sweepChimney(Player& player) {
     player.wait(0.7s);
     player.shot("chimney");
     player.press(Player::inWindow(Player::where(brush)));
-    for (const Point bend : {Point{369, 216}, {533, 220}, {551, 367}, {769, 358}}) player.dragTo(inPopup(bend));
+    for (const Point bend : {Point{369, 216}, {533, 220}, {551, 367}, {769, 358}}) player.dragTo(beside(brush, bend));
     player.shot("chimney-climb");
-    player.dragTo(inPopup({769, 469}));
+    player.dragTo(beside(brush, {769, 469}));
     player.wait(1.1s);
     player.shot("chimney-egg");
 }
@@ -121,9 +122,9 @@ void cleanDrawer(Player& player) {
 
 void mendSofa(Player& player) {
     if (const Sprite* leg = Player::ready("V2_SofaPop_MovePayo.png"))
-        return bring(player, leg, inPopup({500, 175}), "sofa-leg");
+        return bring(player, leg, beside(leg, {500, 175}), "sofa-leg");
     if (const Sprite* bowl = Player::ready("Horse_StufPop_KilBowl_1.png"))
-        return bring(player, bowl, inPopup({530, 285}), "nails");
+        return bring(player, bowl, beside(bowl, {530, 285}), "nails");
     const Sprite* hammer = Player::ready(kHammer);
     const Sprite* nail = Player::ready("V2_SofaPop_UseKil_1.png");
     if (!hammer || !nail) return;
