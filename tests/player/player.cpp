@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/mailbox.h"
 #include "engine/widgets/scroll_view.h"
@@ -231,7 +230,7 @@ void Player::shot(const std::string& name) {
     if (shotFolder_.empty() || !shots_.insert(name).second) return;
     std::filesystem::create_directories(shotFolder_);
     const std::string number = (shots_.size() < 10 ? "0" : "") + std::to_string(shots_.size());
-    std::ofstream(shotFolder_ + "/" + number + "-" + name + ".png", std::ios::binary) << encodePng(screen());
+    writeFile(shotFolder_ + "/" + number + "-" + name + ".png", encodePng(screen()));
 }
 
 }  // namespace farm
