@@ -7,18 +7,13 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string hostCommand(const std::string& assets = assetFolder()) {
-    return "java -Xcheck:jni '-Djava.library.path=" + buildFolder() + "' '-Dcloverpatch.assets=" + assets + "' -jar '" +
-           buildFolder() + "/host.jar' ";
-}
-
 TEST(JavaHost, RunsTheRealLibraryToTheMainMenu) {
     const TempFolder data;
     const std::string log = data.path() + "/log";
-    const Outcome outcome = runCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 " + hostCommand() +
-                                       "--verbose --ads --data " + data.path() + " >" + log +
-                                       " 2>&1 & while kill -0 $! && ! grep -qs showIconAd " + log +
-                                       "; do sleep 0.2; done; sleep 1; kill $!");
+    const Outcome outcome = runCommand(
+        "JAVA_TOOL_OPTIONS=-Xcheck:jni SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 " + hostCommand() +
+        "--verbose --ads --data " + data.path() + " >" + log + " 2>&1 & while kill -0 $! && ! grep -qs showIconAd " +
+        log + "; do sleep 0.2; done; sleep 1; kill $!");
     EXPECT_EQ(outcome.status, 0) << "the host ended by itself";
     EXPECT_THAT(readFile(log),
                 HasSubstr("AppOpenMethod\nsetCurrentScreen MainScreen MainScreen\nlogEvent MainScreen\n"));

@@ -55,6 +55,11 @@ Outcome runCommand(const std::string& command) {
     return {WEXITSTATUS(status), readFile(log)};
 }
 
+std::string hostCommand(const std::string& assets) {
+    return "java '-Djava.library.path=" + buildFolder() + "' '-Dcloverpatch.assets=" + assets + "' -jar '" +
+           buildFolder() + "/host.jar' ";
+}
+
 std::string readFile(const std::string& path) {
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();

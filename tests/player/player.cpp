@@ -114,6 +114,7 @@ void Player::enterLevel(int level) {
 }
 
 void Player::frame() {
+    if (beforeFrame) beforeFrame();
     runtime().animating() ? runtime().update(frameTime) : runtime().idle();
     now_ += frameTime;
     if (afterFrame) afterFrame();
