@@ -124,6 +124,12 @@ TEST(Level6, TheDrillTakesOneScrewAtATimeAndRingsPileUp) {
     EXPECT_EQ(fitted.back()->picture(), "V6_Tractor_UseRing_5.png");
     EXPECT_EQ(Player::all(kRings)[2]->rotation(), 0);
     EXPECT_NE(Player::all(kRings)[4]->rotation(), 0);
+
+    // A tap within one frame, where the Done button lies over ring 4.
+    for (const auto phase : {TouchPhase::Began, TouchPhase::Ended})
+        input().touch(phase, 0, view().toPixels({160, 465}));
+    player.wait(2s);
+    EXPECT_FALSE(Player::seen(kRings) || Player::seen(kDone));
 }
 
 TEST(Level6, FiveStrokesFillTheTyreAndThePumpIsGoneFromAWideWindow) {

@@ -14,7 +14,7 @@ Spraying::Spraying(Workshop& workshop, RewardPopup& rewards)
       bottle_(frame_.game()->add<Sprite>(kBottleAtRest, kBottleHome + kOffBelow,
                                          {.z = 10, .opacity = Inert, .globalZ = 3})),
       colourNozzle_(bottle_->add<Sprite>("V6_UseTool_Spray_Color_1.png", {57, 57}, {.z = -1})) {
-    for (int number = 1; ParticleSystem * &mist : colourParticles_) {
+    for (int number = 1; auto& mist : colourParticles_) {
         mist = addStoppedParticles(bottle_, numbered("V6_ColorParticle_%d.plist", number++), {63, 161}, 30);
         mist->setGrouped(true);
     }
@@ -55,7 +55,10 @@ void Spraying::touchMoved(const Touch& touch) {
     doneButton_->show();
 }
 
-void Spraying::touchEnded(const Touch& touch) { held_ ? release() : Choosing::touchEnded(touch); }
+void Spraying::touchEnded(const Touch& touch) {
+    if (held_) return release();
+    Choosing::touchEnded(touch);
+}
 
 void Spraying::release() {
     held_ = false;

@@ -20,7 +20,7 @@ void Welding::pickUp(Point finger) {
 }
 
 void Welding::work(Point /*finger*/) {
-    for (int number = 1; Sprite * crack : tractor_.cracks) {
+    for (int number = 1; auto* crack : tractor_.cracks) {
         if (crack->opacity() != 0 && crack->meets(frame_.hitPoint())) {
             stopAndHide(workshop_.hintRings[number]);
             return weld(crack);
