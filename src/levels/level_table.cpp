@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/level06/tractor_view.h"
 #include "levels/level10/eat_view.h"
 
 namespace farm {
@@ -13,7 +14,7 @@ void startChosenLevel() {
         nullptr,  // 3
         nullptr,  // 4
         nullptr,  // 5
-        nullptr,  // 6
+        TractorView6::createScene,
         nullptr,  // 7
         nullptr,  // 8
         nullptr,  // 9
