@@ -8,20 +8,12 @@
 namespace farm {
 
 void startChosenLevel() {
-    constexpr std::array<std::shared_ptr<Scene> (*)(), kLevelCount> kFactories{
-        nullptr,  // 1
-        nullptr,  // 2
-        nullptr,  // 3
-        nullptr,  // 4
-        nullptr,  // 5
-        TractorView6::createScene,
-        nullptr,  // 7
-        nullptr,  // 8
-        nullptr,  // 9
-        EatView10::createScene,
-    };
-    if (WhichLevel >= 1 && WhichLevel <= kLevelCount && kFactories[WhichLevel - 1])
-        scenes().replace(kFactories[WhichLevel - 1]());
+    constexpr std::array<std::shared_ptr<Scene> (*)(), kLevelCount> kFactories{nullptr, nullptr,
+                                                                               nullptr, nullptr,
+                                                                               nullptr, TractorView6::createScene,
+                                                                               nullptr, nullptr,
+                                                                               nullptr, EatView10::createScene};
+    if (WhichLevel >= 1 && WhichLevel <= kLevelCount) scenes().replace(kFactories[WhichLevel - 1]());
 }
 
 }  // namespace farm
