@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/level08/fish_view.h"
 #include "levels/level10/eat_view.h"
 
 namespace farm {
@@ -15,7 +16,7 @@ void startChosenLevel() {
         nullptr,  // 5
         nullptr,  // 6
         nullptr,  // 7
-        nullptr,  // 8
+        FishView8::createScene,
         nullptr,  // 9
         EatView10::createScene,
     };
