@@ -15,7 +15,7 @@ bool take(Player& player, std::string_view picture, const std::string& name) {
     player.shot(name + "-ready");
     player.press(Player::where(icon));
     if (icon->visible()) return false;
-    player.dragTo(edge(330, 520), 4);
+    player.dragTo(edge(250, 450), 4);
     player.wait(0.6s);
     player.shot(name + "-in-hand");
     return true;
@@ -67,7 +67,7 @@ void scoop(Player& player) {
 
 void pluck(Player& player) {
     if (!goToArrow(player, kJaws)) return;
-    player.shot(numbered("plucking-%d", player.timesPlayed("Web_Clean.mp3")));
+    player.shot(numbered("plucking-%d", player.timesPlayed("Web_Clean.mp3") - 4));
     goToArrow(player, kJaws);
 }
 
@@ -77,12 +77,12 @@ void moveInPopup(Player& player) {
         player.shot("fold-" + sheet->picture().substr(13, 1));
         player.tap(Player::seen("Common_hand.png"));
     } else if (const Sprite* done = Player::ready("Popup_DoneBtn.png")) {
-        player.wait(0.5s);
-        player.shot("coloured");
         player.tap(done);
-    } else if (Player::ready(kColours) && !Player::seen("Popup_DoneBtn.png")) {
+    } else if (Player::ready(kColours) && !Player::all("Popup_DoneBtn.png").at(0)->visible()) {
         player.shot("colours");
         pickFromList(player, kColours, LockManage ? 2 : 7);
+        player.wait(0.5s);
+        player.shot("coloured");
     }
 }
 

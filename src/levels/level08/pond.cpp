@@ -22,10 +22,11 @@ constexpr std::array<Weed, 8> kWeeds{{{{2362, -637}},
                                       {{1325, -623}},
                                       {{460, -800}}}};
 
+/// Grouped, or a zoom would leave them hanging over the meadow.
 void addBubbles(Node* game) {
-    addParticles(game, kBubbleString, {399, -535});
-    addParticles(game, kBubbleString, {2268, -592});
-    addParticles(game, kStrayBubbles, {850, -876});
+    addParticles(game, kBubbleString, {399, -535})->setGrouped(true);
+    addParticles(game, kBubbleString, {2268, -592})->setGrouped(true);
+    addParticles(game, kStrayBubbles, {850, -876})->setGrouped(true);
 }
 
 void addWeeds(Node* game) {
