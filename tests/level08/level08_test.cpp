@@ -108,12 +108,13 @@ TEST_F(Level8, ThePumpNeedsTwoWholeStrokesAndItsHiddenIconStartsNothing) {
     player.tap(handle);
     player.wait(1s);
     EXPECT_EQ(gauge->percent(), 50);
+    EXPECT_NEAR(the("V8_OilInWater.png")->scale().x, 0.5, 0.011);
     EXPECT_EQ(pond()->scale(), Scale(0.8));
 
     player.tap(handle);
     player.wait(1.6s);
     EXPECT_EQ(gauge->percent(), 100);
-    EXPECT_NEAR(the("V8_OilInWater.png")->scale().x, 0, 0.011);
+    EXPECT_FALSE(Player::seen("V8_OilInWater.png"));
     EXPECT_TRUE(isZoomedOut());
     EXPECT_TRUE(Player::ready("V8_Pnl_Dust_Net.png"));
 }

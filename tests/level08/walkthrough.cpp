@@ -15,7 +15,7 @@ bool take(Player& player, std::string_view picture, const std::string& name) {
     player.shot(name + "-ready");
     player.press(Player::where(icon));
     if (icon->visible()) return false;
-    player.dragTo(edge(250, 450), 4);
+    player.dragTo(edge(230, 420), 4);
     player.wait(0.6s);
     player.shot(name + "-in-hand");
     return true;

@@ -18,6 +18,7 @@ void FishView8::init() {
     frame_.addHitPoint(frame_.game());
     frame_.hitPoint()->setScale(3.5);
     frame_.addSparkle(frame_.game());
+    frame_.pinSparkleToScene();
     frame_.addConfetti(this);
     frame_.addBottomStrip();
 

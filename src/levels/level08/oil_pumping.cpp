@@ -70,6 +70,7 @@ void OilPumping::touchBegan(const Touch& touch) {
 void OilPumping::endStroke() {
     if (++strokes_ < kStrokes) return handleHint_->show();
 
+    slick_->hide();  // Its wobble has left a speck of it.
     handle_->setOpacity(Inert);
     pond_.camera().zoomOut();
     const Point away = pump_->position() + Point{1500, 0};
