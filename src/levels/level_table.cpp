@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "levels/level07/water_melon_view.h"
+#include "levels/level09/veg_store_view.h"
 #include "levels/level10/eat_view.h"
 
 namespace farm {
@@ -14,9 +16,9 @@ void startChosenLevel() {
         nullptr,  // 4
         nullptr,  // 5
         nullptr,  // 6
-        nullptr,  // 7
+        WaterMelonView7::createScene,
         nullptr,  // 8
-        nullptr,  // 9
+        VegStore_View9::createScene,
         EatView10::createScene,
     };
     if (WhichLevel >= 1 && WhichLevel <= kLevelCount && kFactories[WhichLevel - 1])
