@@ -3,17 +3,24 @@
 #include <array>
 
 #include "levels/level06/tractor_view.h"
+#include "levels/level07/water_melon_view.h"
 #include "levels/level08/fish_view.h"
+#include "levels/level09/veg_store_view.h"
 #include "levels/level10/eat_view.h"
 
 namespace farm {
 
 void startChosenLevel() {
-    constexpr std::array<std::shared_ptr<Scene> (*)(), kLevelCount> kFactories{nullptr, nullptr,
-                                                                               nullptr, nullptr,
-                                                                               nullptr, TractorView6::createScene,
-                                                                               nullptr, FishView8::createScene,
-                                                                               nullptr, EatView10::createScene};
+    constexpr std::array<std::shared_ptr<Scene> (*)(), kLevelCount> kFactories{nullptr,
+                                                                               nullptr,
+                                                                               nullptr,
+                                                                               nullptr,
+                                                                               nullptr,
+                                                                               TractorView6::createScene,
+                                                                               WaterMelonView7::createScene,
+                                                                               FishView8::createScene,
+                                                                               VegStore_View9::createScene,
+                                                                               EatView10::createScene};
     if (WhichLevel >= 1 && WhichLevel <= kLevelCount) scenes().replace(kFactories[WhichLevel - 1]());
 }
 
