@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/level03/farm_view.h"
 #include "levels/level10/eat_view.h"
 
 namespace farm {
@@ -10,7 +11,7 @@ void startChosenLevel() {
     constexpr std::array<std::shared_ptr<Scene> (*)(), kLevelCount> kFactories{
         nullptr,  // 1
         nullptr,  // 2
-        nullptr,  // 3
+        Farm_View3::createScene,
         nullptr,  // 4
         nullptr,  // 5
         nullptr,  // 6
