@@ -5,8 +5,6 @@ namespace {
 
 constexpr std::string_view kArrow = "common_ArrowIndication.png";
 
-Sprite* readyIcon(int tool) { return Player::ready(numbered("V3_Pnl_Tool_%d.png", tool)); }
-bool inHand(int tool) { return Player::seen(numbered("V3_Use_Tool_%d.png", tool)) != nullptr; }
 Point placeOf(const Node* node) { return node->parent()->toScene()(node->position()); }
 
 /// Takes `thing` to the first arrow that then shows. `tip` leads from the finger to the working end.
@@ -57,14 +55,15 @@ void sow(Player& player, const Sprite* icon) {
     player.press(Player::where(icon));
     for (const Sprite* furrow : Player::allSeen("V3_DhulLine_%d.png")) {
         player.dragTo(Player::where(furrow) + Point{50, 130}, 20);
-        if (Player::allSeen("V3_Seed.png").size() == 2) player.rub(player.finger(), 20), player.shot("sowing");
+        player.rub(player.finger(), 20);
+        if (Player::allSeen("V3_Seed.png").size() == 2) player.shot("sowing");
     }
 }
 
 void water(Player& player, const Sprite* icon) {
     player.shot("sown");
     player.press(Player::where(icon));
-    if (!inHand(5)) return;
+    if (icon->visible()) return;
     for (const Sprite* seed : Player::allSeen("V3_Seed.png")) {
         const auto grown = [&] { return !seed->visible(); };
         player.dragTo(Player::where(seed) + Point{-100, 130});
@@ -81,15 +80,24 @@ void cutGrass(Player& player, const Sprite* icon) {
     player.rub(player.finger(), 130, [] { return !Player::seen("V3_Grass_1.png"); });
 }
 
+void setHoeDown(Player& player, const Sprite* icon) { carryToArrow(player, icon, {0, -50}, "hoe-in-hand"); }
+
 bool moveInField(Player& player) {
-    if (const Sprite* icon = readyIcon(1)) return pickStone(player, icon), true;
-    if (const Sprite* picker = Player::ready("V3_Use_Tool_1.png")) return binStone(player, picker), true;
-    if (const Sprite* icon = readyIcon(2)) return manure(player, icon), true;
-    if (const Sprite* icon = readyIcon(3)) return carryToArrow(player, icon, {0, -50}, "hoe-in-hand"), true;
-    if (const Sprite* onRow = Player::ready("V3_Use_Tool_3.png")) return hoe(player, onRow), true;
-    if (const Sprite* icon = readyIcon(4)) return sow(player, icon), true;
-    if (const Sprite* icon = readyIcon(5)) return water(player, icon), true;
-    if (const Sprite* icon = readyIcon(6)) return cutGrass(player, icon), true;
+    using Move = void (*)(Player&, const Sprite*);
+    constexpr std::array<std::pair<const char*, Move>, 8> kMoves{{{"V3_Pnl_Tool_1.png", pickStone},
+                                                                  {"V3_Use_Tool_1.png", binStone},
+                                                                  {"V3_Pnl_Tool_2.png", manure},
+                                                                  {"V3_Pnl_Tool_3.png", setHoeDown},
+                                                                  {"V3_Use_Tool_3.png", hoe},
+                                                                  {"V3_Pnl_Tool_4.png", sow},
+                                                                  {"V3_Pnl_Tool_5.png", water},
+                                                                  {"V3_Pnl_Tool_6.png", cutGrass}}};
+    for (const auto& [picture, move] : kMoves) {
+        const Sprite* thing = Player::ready(picture);
+        if (!thing) continue;
+        move(player, thing);
+        return true;
+    }
     return false;
 }
 

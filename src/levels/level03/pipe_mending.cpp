@@ -25,6 +25,9 @@ PipeMending::PipeMending(LevelFrame& frame, std::function<void()> done)
     : RepairPopup(frame, {"V3_Pipe_Crack.png", {2325, 316}, hintPlace(), 0.6}, std::move(done)),
       leak_(frame.game()->add<Sprite>("V3_WaterAnim_1.png", {2309, 293})) {
     leak_->run(loopFrames(series("V3_WaterAnim_%d.png", 1, 4), 0.3s));
+    // The crack may lie at the window's very edge, so the hand is mirrored about its fingertip and comes from the left.
+    repairHint_->setFlippedX(true);
+    repairHint_->setPosition(repairHint_->position() - Point{22, 0});
 
     add("V3_PipePopup.png", {578, 307});
     addPanel();

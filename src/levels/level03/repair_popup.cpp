@@ -9,8 +9,8 @@ namespace farm::level03 {
 RepairPopup::RepairPopup(LevelFrame& frame, const Spot& spot, std::function<void()> done)
     : TaskPopup(frame),
       damage_(frame.game()->add<Sprite>(spot.picture, spot.at, {.opacity = Inert})),
-      done_(std::move(done)),
       repairHint_(addTapHint(frame.level(), spot.hintAt, spot.hintScale)),
+      done_(std::move(done)),
       popupHit_(add("Dummy.png", kParked, {.hidden = true})) {}
 
 void RepairPopup::addPart(std::string_view picture, Point at, Sprite* target) {

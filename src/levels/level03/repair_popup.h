@@ -47,6 +47,7 @@ protected:
     std::function<void()> celebrateAt(Point spot);
 
     Sprite* const damage_;
+    Sprite* const repairHint_;
 
 private:
     struct Part {
@@ -56,7 +57,6 @@ private:
     };
 
     std::function<void()> done_;
-    Sprite* repairHint_;
     Sprite* popupHit_;
     Sprite* ghost_ = nullptr;
     std::vector<Part> parts_;
