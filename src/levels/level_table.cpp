@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/level03/farm_view.h"
 #include "levels/level06/tractor_view.h"
 #include "levels/level07/water_melon_view.h"
 #include "levels/level08/fish_view.h"
@@ -13,7 +14,7 @@ namespace farm {
 void startChosenLevel() {
     constexpr std::array<std::shared_ptr<Scene> (*)(), kLevelCount> kFactories{nullptr,
                                                                                nullptr,
-                                                                               nullptr,
+                                                                               Farm_View3::createScene,
                                                                                nullptr,
                                                                                nullptr,
                                                                                TractorView6::createScene,
