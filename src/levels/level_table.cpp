@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "levels/level04/garden_clean_view.h"
+#include "levels/level05/farm_view.h"
 #include "levels/level10/eat_view.h"
 
 namespace farm {
@@ -11,8 +13,8 @@ void startChosenLevel() {
         nullptr,  // 1
         nullptr,  // 2
         nullptr,  // 3
-        nullptr,  // 4
-        nullptr,  // 5
+        GardenCleanView4::createScene,
+        FarmView5::createScene,
         nullptr,  // 6
         nullptr,  // 7
         nullptr,  // 8
