@@ -84,8 +84,8 @@ void LevelScreen::addSignposts() {
     for (int level = 1; const Signpost& post : kSignposts) {
         markers_.push_back(
             map->add<Sprite>("SettingItem1.png", post.marker, {.z = 1, .scale = post.markerScale, .hidden = true}));
-        map->add<Sprite>(numbered("LS_Bord_%d.png", level), post.board, standing)
-            ->run(forever(delay(0.2s * level), backOut(scaleTo(0.5s, 1.1)), backIn(scaleTo(0.5s, 1))));
+        boards_.push_back(map->add<Sprite>(numbered("LS_Bord_%d.png", level), post.board, standing));
+        boards_.back()->run(forever(delay(0.2s * level), backOut(scaleTo(0.5s, 1.1)), backIn(scaleTo(0.5s, 1))));
         ++level;
     }
     map->add<Sprite>("LS_Main_Board.png", {266, 278}, {.z = 1});
@@ -118,6 +118,9 @@ void LevelScreen::onTouchesEnded(const Touch& touch) {
     if (busyLock_->busy() || !isTap(touch, *this) || !scroll_->shows(touch)) return;
     for (int level = 1; level <= kLevelCount; ++level)
         if (markers_[level - 1]->contains(touch)) return choose(level);
+    // The numbered board is what a child aims at, and most of them stand beside their marker.
+    for (int level = 1; level <= kLevelCount; ++level)
+        if (boards_[level - 1]->contains(touch)) return choose(level);
 }
 
 void LevelScreen::goHome() {

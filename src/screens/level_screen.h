@@ -30,6 +30,7 @@ private:
     Sprite* channel_ = nullptr;
     ParticleSystem* sparkle_ = nullptr;
     std::vector<Sprite*> markers_;
+    std::vector<Sprite*> boards_;
 };
 
 }  // namespace farm

@@ -43,8 +43,8 @@ void addAnimalYard(Node* map) {
     addPig(map, 1, {860, 488}, -1);
     addPig(map, 2, {1037, 510}, 1);
     addPig(map, 3, {983, 472}, 1);
-    map->add<Sprite>("LS_Lvl1_Pig_DirtPart_1.png", edge(935, 423));
-    map->add<Sprite>("LS_Lvl1_Fence.png", edge(902, 429));
+    map->add<Sprite>("LS_Lvl1_Pig_DirtPart_1.png", {935, 423});
+    map->add<Sprite>("LS_Lvl1_Fence.png", {902, 429});
 }
 
 void addSweeping(Node* map) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 // The graphics driver is unloaded before the leak check runs, and what it kept for itself would count as lost.
@@ -44,7 +46,27 @@ void RecordedJava::call(const char* /*type*/, const char* method, std::initializ
     calls.push_back(arguments.size() == 0 ? text : text + ")");
 }
 
-std::string assetFolder() { return ASSET_FOLDER; }
+std::string buildFolder() { return BUILD_FOLDER; }
+
+Outcome runCommand(const std::string& command) {
+    const TempFolder folder;
+    const std::string log = folder.path() + "/log";
+    const int status = std::system(("(" + command + ") >" + log + " 2>&1").c_str());
+    return {WEXITSTATUS(status), readFile(log)};
+}
+
+std::string hostCommand(const std::string& assets) {
+    return "java '-Djava.library.path=" + buildFolder() + "' '-Dcloverpatch.assets=" + assets + "' -jar '" +
+           buildFolder() + "/host.jar' ";
+}
+
+std::string readFile(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::string& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
 
 Machine::Machine(const Options& options) {
     if (options.gl) {

@@ -61,7 +61,19 @@ public:
     std::string askString(const char* /*type*/, const char* method) override { return answers[method]; }
 };
 
-std::string assetFolder();
+std::string buildFolder();
+inline std::string assetFolder() { return buildFolder() + "/assets"; }
+
+struct Outcome {
+    int status;
+    std::string output;  // both streams
+};
+Outcome runCommand(const std::string& command);
+/// Starts the real host on the real library; its options may be appended.
+std::string hostCommand(const std::string& assets = assetFolder());
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, std::string_view text);
 
 /// The engine with the real baked assets, on a clock that the test steps, with neither display nor speakers.
 class Machine {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/mailbox.h"
 #include "engine/widgets/scroll_view.h"
@@ -115,6 +114,7 @@ void Player::enterLevel(int level) {
 }
 
 void Player::frame() {
+    if (beforeFrame) beforeFrame();
     runtime().animating() ? runtime().update(frameTime) : runtime().idle();
     now_ += frameTime;
     if (afterFrame) afterFrame();
@@ -231,7 +231,7 @@ void Player::shot(const std::string& name) {
     if (shotFolder_.empty() || !shots_.insert(name).second) return;
     std::filesystem::create_directories(shotFolder_);
     const std::string number = (shots_.size() < 10 ? "0" : "") + std::to_string(shots_.size());
-    std::ofstream(shotFolder_ + "/" + number + "-" + name + ".png", std::ios::binary) << encodePng(screen());
+    writeFile(shotFolder_ + "/" + number + "-" + name + ".png", encodePng(screen()));
 }
 
 }  // namespace farm

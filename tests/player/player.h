@@ -37,8 +37,8 @@ public:
     // Time.
 
     Time frameTime = Time(1s) / 60;
-    /// Runs after every frame.
-    std::function<void()> afterFrame;
+    /// These run around every frame.
+    std::function<void()> beforeFrame, afterFrame;
     void frame();
     void wait(Time time);
     /// Returns whether the condition came true in time.

@@ -1,6 +1,8 @@
 #include "player/walkthrough.h"
 
 #include "engine/widgets/scroll_view.h"
+#include "screens/level_table.h"
+#include "screens/loading_screen.h"
 
 namespace farm {
 namespace {
@@ -41,6 +43,20 @@ void Walkthrough::playUntil(Player& player, const std::function<bool()>& conditi
 void Walkthrough::playToEnd(Player& player) const {
     const int before = timesEnded(player);
     playUntil(player, [&] { return timesEnded(player) > before; });
+}
+
+void pressNext(Player& player) {
+    player.wait(5.5s);
+    player.tap(Player::seen("NextBtn.png"));
+}
+
+void playOneRound(Player& player, const std::function<void(int)>& onEntering) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        onEntering(level);
+        Walkthrough::of(level).playToEnd(player);
+        pressNext(player);
+        player.waitUntil(std::not_fn(Player::isIn<LoadingScreen>));
+    }
 }
 
 void pickFromList(Player& player, std::string_view pictures, int number) {

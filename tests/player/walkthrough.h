@@ -25,6 +25,12 @@ struct Walkthrough {
     void (*nextMove)(Player&);
 };
 
+/// From the end of a level: waits for NEXT and taps it. Returns in the loader.
+void pressNext(Player& player);
+/// From level 1 through all ten and the loaders between them, into level 1 again.
+void playOneRound(
+    Player& player, const std::function<void(int level)>& onEntering = [](int) {});
+
 /// Scrolls the list until thumbnail `number` is in view, and taps it.
 void pickFromList(Player& player, std::string_view pictures, int number);
 

@@ -140,13 +140,15 @@ Point Window::toLaunchPixels(Point windowPoint) const {
 bool Window::confirm(const std::string& question) {
     const std::array<SDL_MessageBoxButtonData, 2> buttons{
         {{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "No"}, {0, 1, "Yes"}}};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
-                                 window_.get(),
-                                 SDL_GetWindowTitle(window_.get()),
-                                 question.c_str(),
-                                 buttons.size(),
-                                 buttons.data(),
-                                 nullptr};
+    const SDL_MessageBoxColorScheme warm{
+        {{255, 243, 214}, {90, 52, 24}, {90, 52, 24}, {229, 173, 104}, {255, 255, 255}}};
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
+                                 .window = window_.get(),
+                                 .title = SDL_GetWindowTitle(window_.get()),
+                                 .message = question.c_str(),
+                                 .numbuttons = buttons.size(),
+                                 .buttons = buttons.data(),
+                                 .colorScheme = &warm};
     int answer = 0;
     input().cancelTouch();
     return SDL_ShowMessageBox(&box, &answer) == 0 && answer == 1;

@@ -47,6 +47,8 @@ public:
     /// A sparkle at `position`, in the space that the sparkle was added to; or the level end.
     void Tool_Complete_Particle(Point position, bool levelEnd);
     void sparkle(Point position) { Tool_Complete_Particle(position, false); }
+    /// For a level that zooms while it sparkles: the stars move with the view.
+    void pinSparkleToScene() { stepParticle_->setGrouped(true); }
     void praise() { settingPanel_->play_vocal(); }
     /// The level end, after which the gear menu folds out.
     void endLevel();

@@ -69,9 +69,13 @@ Action ToolPanel::leave() {
     return call([this] { board_->run(sound("Panel Exit.mp3"), backIn(moveBy(0.5s, -kOffRight))); });
 }
 
-void ToolPanel::leaveAndEndLevel() {
+void ToolPanel::packUp(std::function<void()> then) {
     for (const Tool* each : tools_) each->icon_->run(fadeTo(0.5s, 0));
-    frame_.busyLock()->run(delay(0.5s), leave(), delay(0.5s), call([this] { frame_.endLevel(); }));
+    frame_.busyLock()->run(delay(0.5s), leave(), delay(0.5s), call(std::move(then)));
+}
+
+void ToolPanel::leaveAndEndLevel() {
+    packUp([this] { frame_.endLevel(); });
 }
 
 void ToolPanel::touchBegan(const Touch& touch) {

@@ -29,6 +29,8 @@ public:
 
     /// Slides the panel out.
     Action leave();
+    /// The icons fade and the panel leaves, while the level is held; `then` runs when it has gone.
+    void packUp(std::function<void()> then);
     /// The icons fade and the panel leaves; then the level ends.
     void leaveAndEndLevel();
 

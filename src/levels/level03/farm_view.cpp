@@ -1,0 +1,42 @@
+#include "levels/level03/farm_view.h"
+
+#include "app/countryside.h"
+
+namespace farm {
+
+void Farm_View3::init() {
+    frame_.announce("FarmView3");
+    Layer* game = frame_.game();
+    game->setScale(0.51);
+    game->setPosition(game->position() + Point{-350, 223} - Point{LongdeviceScaleXDiff, LongdeviceScaleYDiff} * 1.8F);
+
+    addSky(game, kSkyOverFourTiles);
+    frame_.addTiles("V3_BG_%d.png");
+    addParticles(this, "V4BGParticle.plist", edge(1500, 300));
+    field_.emplace(this);
+
+    sidePanel_.emplace(frame_, ToolPanel::Mount::LevelLayer, std::vector<ToolPanel::Page>{{3, 0.3s}, {5, 0.5s}});
+    stonePicking_.emplace(*sidePanel_, *field_);
+    manuring_.emplace(*sidePanel_, *field_);
+    hoeing_.emplace(*sidePanel_, *field_);
+    sowing_.emplace(*sidePanel_, *field_);
+    watering_.emplace(*sidePanel_, *field_);
+    grassCutting_.emplace(*sidePanel_, *field_, [this] { repairs_->start(); });
+    repairs_.emplace(frame_);
+
+    frame_.addHitPoint(this);
+    frame_.addSparkle(this);
+    frame_.addConfetti(this);
+    frame_.addBottomStrip();
+
+    frame_.setActivities({&*sidePanel_, &*stonePicking_, &*hoeing_, &*repairs_});
+    after(1s, [this] { ViewStart(); });
+}
+
+void Farm_View3::ViewStart() {
+    sidePanel_->SidePanelCome();
+    audio().playEffect("Panel Entry.mp3");
+    field_->dustbin->run(moveBy(0.5s, -kOffRight));
+}
+
+}  // namespace farm

@@ -1,0 +1,64 @@
+#include "levels/level03/wall_mending.h"
+
+namespace farm::level03 {
+namespace {
+
+constexpr std::array<Point, Wall::kBricks> kGaps{{{518, 383}, {463, 264}, {570, 308}, {669, 352}}};
+constexpr std::array<Point, Wall::kBricks> kThumbs{{{332, 111}, {775, 113}, {470, 109}, {602, 111}}};
+
+Point hintPlace() { return edge(993, 471) - Point{2 * LongdeviceScaleXDiff, 1.5 * LongdeviceScaleYDiff}; }
+
+}  // namespace
+
+WallMending::WallMending(LevelFrame& frame, std::function<void()> done)
+    : RepairPopup(frame, {"V3_WallCrack.png", {2078, 206}, hintPlace(), 0.7}, std::move(done)),
+      plastering_(frame, layer_, addWall(), [this] { finish(); }) {}
+
+Wall WallMending::addWall() {
+    Wall wall;
+    wall.backPart = add("V3_PopWall_BackPart.png", {570, 325});
+    wall.crackPicture = add("V3_PopWall_Crack.png", {570, 348});
+    wall.panel = addPanel();
+    for (int i = 0; i < Wall::kBricks; ++i)
+        wall.bricks[i] = add(numbered("V3_PopWall_UseBrick_%d.png", i + 1), kGaps[i], {.hidden = true});
+    wall.cementCoat = add("V3_PopWall_Cement_1.png", {571, 347}, {.opacity = 0});
+    wall.secondCoat = add("V3_PopWall_Cement_2.png", {571, 347}, {.hidden = true});
+    for (int i = 0; i < Wall::kBricks; ++i)
+        addPart(numbered("V3_PopWall_ThumbBrick_%d.png", i + 1), kThumbs[i], wall.bricks[i]);
+    addGhost("V3_PopWall_UseBrick_1.png", kThumbs.front());
+    wall.box = addBox();
+    return wall;
+}
+
+void WallMending::WallPopupOpn() {
+    openWithParts();
+    showTheWay();
+}
+
+void WallMending::touchBegan(const Touch& touch) {
+    RepairPopup::touchBegan(touch);
+    plastering_.touchBegan(touch);
+}
+
+void WallMending::touchMoved(const Touch& touch) {
+    RepairPopup::touchMoved(touch);
+    plastering_.touchMoved(touch);
+}
+
+void WallMending::touchEnded(const Touch& touch) {
+    RepairPopup::touchEnded(touch);
+    plastering_.touchEnded(touch);
+}
+
+void WallMending::fit(int /*part*/, Sprite* target) {
+    screwIn(target, [this, target] {
+        if (countPart(target)) plastering_.start();
+    });
+}
+
+void WallMending::finish() {
+    damage_->hide();
+    close(celebrateAt(edge(999, 513) - Point{LongdeviceScaleXDiff, 0}));
+}
+
+}  // namespace farm::level03

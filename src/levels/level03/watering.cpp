@@ -1,0 +1,57 @@
+#include "levels/level03/watering.h"
+
+namespace farm::level03 {
+namespace {
+
+constexpr Tool::Look kCan{"V3_Pnl_Tool_5.png", "V3_Use_Tool_5.png", {132, 346}, 76, {100, -100}};
+
+}  // namespace
+
+Watering::Watering(ToolPanel& panel, const Field& field) : FieldTool(panel, field, kCan) {
+    addParticles(inHand_, "JugWaterFlowPart.plist", {150, 64}, 30);
+}
+
+void Watering::pickUp(Point finger) {
+    FieldTool::pickUp(finger);
+    audio().loopEffect("add_water.mp3");
+}
+
+void Watering::work(Point /*finger*/) {
+    for (int row = 0; row < Field::kRows; ++row)
+        if (field_.plantZones[row]->opacity() == Ready && touches(field_.plantZones[row])) water(row);
+    if (grown_ == Field::kRows) putCanBack();
+}
+
+void Watering::release() {
+    audio().stopAllEffects();
+    FieldTool::release();
+}
+
+void Watering::water(int row) {
+    Sprite* plant = field_.plants[row];
+    plant->setScale(plant->scale().x + 0.005);
+    if (plant->scale().x < 0.55) return;
+
+    field_.seeds[row]->hide();
+    plant->run(forever(swing(-5, 4s)));
+    plant->setScale(0.6);
+    field_.plantZones[row]->setOpacity(Inert);
+    frame_.sparkle(plant->position() + Point{0, 50});
+    ++grown_;
+}
+
+void Watering::putCanBack() {
+    audio().stopAllEffects();
+    frame_.praise();
+    letGo();
+    restIcon(Inert);
+    frame_.sparkle(edge(488, 270));
+    audio().playEffect("Panel Exit.mp3");
+    inHand_->run(backIn(moveTo(0.5s, home())), call([this] {
+                     spend();
+                     panel_.nextTool();
+                 }),
+                 putAway());
+}
+
+}  // namespace farm::level03

@@ -1,0 +1,87 @@
+#include "levels/level06/spraying.h"
+
+namespace farm::level06 {
+namespace {
+
+constexpr Point kBottleHome{307, 163};
+constexpr Point kOffBelow{0, -1000};
+constexpr const char* kBottleAtRest = "V6_UseTool_SprayBottol_1.png";
+
+}  // namespace
+
+Spraying::Spraying(Workshop& workshop, RewardPopup& rewards)
+    : Choosing(workshop, "V6_PnlTool_Color_%d.png", rewards, 2),
+      bottle_(frame_.game()->add<Sprite>(kBottleAtRest, kBottleHome + kOffBelow,
+                                         {.z = 10, .opacity = Inert, .globalZ = 3})),
+      colourNozzle_(bottle_->add<Sprite>("V6_UseTool_Spray_Color_1.png", {57, 57}, {.z = -1})) {
+    for (int number = 1; auto& mist : colourParticles_) {
+        mist = addStoppedParticles(bottle_, numbered("V6_ColorParticle_%d.plist", number++), {63, 161}, 30);
+        mist->setGrouped(true);
+    }
+}
+
+void Spraying::chosen(int number, const Touch& /*tap*/) {
+    thumbnails_.sprites()[number - 1]->run(forever(backIn(scaleTo(0.3s, 0.8)), scaleTo(0.3s, 1)));
+    colourNumber_ = number;
+    workshop_.tractor.resetTexture(number);
+
+    settle(bottle_);
+    bottle_->setPosition(kBottleHome + kOffBelow);
+    colourNozzle_->setPicture(numbered("V6_UseTool_Spray_Color_%d.png", number));
+    bottle_->run(backOut(moveTo(0.5s, kBottleHome)), fadeTo(0s, Ready), pulse(0.9));
+}
+
+void Spraying::touchBegan(const Touch& touch) {
+    Choosing::touchBegan(touch);
+    // After a cancelled touch the bottle is still held, and this one carries it on.
+    if (!held_ && takes(bottle_, touch)) pickUp();
+    brush_.setDown(frame_.game()->toLocal(touch));
+}
+
+void Spraying::pickUp() {
+    tapSound();
+    held_ = true;
+    settle(bottle_);
+    bottle_->run(loopFrames(series("V6_UseTool_SprayBottol_%d.png", 1, 2), 0.2s));
+    audio().loopEffect("Common_spray.mp3");
+    colourParticles_[colourNumber_ - 1]->restart();
+}
+
+void Spraying::touchMoved(const Touch& touch) {
+    if (!held_) return;
+    const Point sprayPoint = noLowerThan(100, frame_.game()->toLocal(touch));
+    bottle_->setPosition(sprayPoint);
+    brush_.strokeTo(workshop_.tractor.colourSnapshot, sprayPoint);
+    doneButton_->show();
+}
+
+void Spraying::touchEnded(const Touch& touch) {
+    if (held_) return release();
+    Choosing::touchEnded(touch);
+}
+
+void Spraying::release() {
+    held_ = false;
+    colourParticles_[colourNumber_ - 1]->stop();
+    audio().stopAllEffects();
+    frame_.hold(0.6s);
+    audio().playEffect("Panel Exit.mp3");
+    bottle_->stopActions();
+    bottle_->setPicture(kBottleAtRest);
+    bottle_->run(moveTo(0.5s, kBottleHome), pulse(0.9));
+}
+
+void Spraying::donePressed() {
+    // A bottle in hand would stop its own exit when released, and the last tool would never come.
+    if (held_) release();
+    bottle_->setOpacity(Inert);
+}
+
+void Spraying::finished() {
+    frame_.sparkle({644, 362});
+    frame_.praise();
+    settle(bottle_);
+    bottle_->run(backIn(moveBy(0.5s, kOffBelow)), call([this] { workshop_.panel.nextTool(); }));
+}
+
+}  // namespace farm::level06

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/widgets/progress_bar.h"
+#include "levels/kit/task_popup.h"
+
+namespace farm::level07 {
+
+/// A popup in which the child chooses one of five faces and carves it into the big melon.
+class MelonCarving final : public TaskPopup {
+public:
+    /// `carvedFace` is the face on the melon in the field. `done` runs when the popup has gone.
+    MelonCarving(LevelFrame& frame, Sprite* carvedFace, std::function<void()> done);
+
+    void WaterMelonPopupOpn();
+
+    void touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+
+private:
+    void offerFaces();
+    void chooseFace(int number);
+    void confirmFace();
+    void takeKnife();
+    void endCarving();
+    void showFaceInField();
+
+    Sprite* carvedFace_;
+    std::function<void()> done_;
+    Sprite* melon_;
+    ProgressBar* carving_;
+    ParticleSystem* juice_;
+    std::vector<Sprite*> faces_;
+    Sprite* knife_;
+    Sprite* knifeTip_;
+    Sprite* doneButton_;
+    Sprite* arrow_;
+    bool knifeHeld_ = false;
+};
+
+}  // namespace farm::level07

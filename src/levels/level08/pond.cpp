@@ -1,0 +1,71 @@
+#include "levels/level08/pond.h"
+
+#include "app/countryside.h"
+#include "levels/kit/hints.h"
+#include "levels/level08/crab.h"
+
+namespace farm::level08 {
+namespace {
+
+constexpr const char* kStrayBubbles = "Bubble\x10Particle.plist";
+
+struct Weed {
+    Point at;
+    int z = 0;
+};
+constexpr std::array<Weed, 8> kWeeds{{{{2362, -637}},
+                                      {{2364, -743}, 2},
+                                      {{100, -623}, 2},
+                                      {{184, -672}, 2},
+                                      {{1835, -543}},
+                                      {{360, -586}, 2},
+                                      {{1325, -623}},
+                                      {{460, -800}}}};
+
+/// Grouped, or a zoom would leave them hanging over the meadow.
+void addBubbles(Node* game) {
+    addParticles(game, kBubbleString, {399, -535})->setGrouped(true);
+    addParticles(game, kBubbleString, {2268, -592})->setGrouped(true);
+    addParticles(game, kStrayBubbles, {850, -876})->setGrouped(true);
+}
+
+void addWeeds(Node* game) {
+    for (int number = 1; const Weed& weed : kWeeds)
+        game->add<Sprite>(numbered("V8_WaterItm_%d.png", number++), weed.at, {.z = weed.z})
+            ->run(forever(squash(3s, {0.95, 1.1})));
+}
+
+/// The water in front of everything that is in it.
+void addWater(Node* game) {
+    const auto* left = game->add<Sprite>("V8_WaterPart_1.png", {320, -479});
+    game->add<Sprite>("V8_WaterPart_2.png", left->position() + Point{left->size().width, 0});
+}
+
+}  // namespace
+
+Pond::Pond(LevelFrame& frame)
+    : camera_(frame.game(), 0.51F, {-350 - 1.8 * LongdeviceScaleXDiff, 223 - 1.8 * LongdeviceScaleYDiff}) {
+    Layer* game = frame.game();
+    addSky(game, kSkyOverFourTiles);
+    frame.addTiles("V8_BG_%d.png");
+    addBubbles(game);
+    depths_.oil = game->add<Node>();
+    addWeeds(game);
+    shoal_.emplace(game);
+    depths_.litter = game->add<Node>();
+    depths_.pipe = game->add<Node>();
+    depths_.dust = game->add<Node>();
+    depths_.net = game->add<Node>();
+    addCrab(game);
+    addWater(game);
+    depths_.boats = game->add<Node>();
+    game->add<Sprite>("V8_Net_UpWater.png", {1172, -70});
+    dropArrow_ = addArrow(game, {903, 274}, 0.9F, 1);
+}
+
+void Pond::pointAt(Point spot) {
+    dropArrow_->setPosition(spot);
+    dropArrow_->show();
+}
+
+}  // namespace farm::level08

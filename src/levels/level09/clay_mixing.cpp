@@ -1,0 +1,70 @@
+#include "levels/level09/clay_mixing.h"
+
+namespace farm::level09 {
+namespace {
+
+constexpr Point kOverClay{440, 142};
+
+}  // namespace
+
+SandPouring::SandPouring(ToolPanel& panel, const Stall& stall)
+    : StoredTool(panel, {"V9_PnlTool_Sand.png", "V9_UseTool_SandTool_2.png", {113, 351}, 76}, "V9_PnlTool_Sand_2.png",
+                 kOverClay),
+      heap_(stall.sandHeap),
+      fallingSand_(addStoppedParticles(inHand_, "SandParticle.plist", {39, 45}, 30)) {}
+
+void SandPouring::arrive() {
+    spend();
+    inHand_->setPosition({450, 240});
+    audio().loopEffect("pouring_salt.mp3");
+    inHand_->run(forever(backOut(rotateBy(0.5s, -30)), backIn(rotateBy(0.5s, 30))));
+    fallingSand_->restart();
+    heap_->run(scaleTo(3s, 1), call([this] { endPouring(); }));
+}
+
+void SandPouring::endPouring() {
+    fallingSand_->stop();
+    audio().stopAllEffects();
+    frame_.sparkle(heap_->position());
+    frame_.praise();
+    inHand_->stopActions();
+    inHand_->setRotation(0);
+    finish();
+    refillIconOnArrival();
+}
+
+Soaking::Soaking(ToolPanel& panel, const Stall& stall, std::function<void()> done)
+    : Tool(panel, {"V3_Pnl_Tool_5.png", "V3_Use_Tool_5.png", {124, 149}, 76, {-100, -100}}),
+      stall_(stall),
+      done_(std::move(done)),
+      arrow_(addArrow(frame_.game(), kOverClay, 0.6F, 0.5F, 5)) {
+    inHand_->setScale({-1, 1});
+    addParticles(inHand_, "JugWaterFlowPart.plist", {150, 64}, 30);
+}
+
+void Soaking::pickUp(Point finger) {
+    Tool::pickUp(finger);
+    arrow_->show();
+    audio().loopEffect("add_water.mp3");
+}
+
+void Soaking::work(Point /*finger*/) {
+    if (!frame_.hitPoint()->meets(stall_.sandHeap)) return;
+    arrow_->hide();
+    for (Sprite* wet : {stall_.sandHeap, stall_.clay}) wet->setOpacity(wet->opacity() - 2);
+    if (stall_.sandHeap->opacity() > 10) return;
+
+    letGo();
+    audio().stopAllEffects();
+    frame_.sparkle(stall_.sandHeap->position());
+    frame_.praise();
+    inHand_->run(moveTo(0.5s, home()), call([this] { spend(); }), call(done_), putAway());
+}
+
+void Soaking::release() {
+    arrow_->hide();
+    audio().stopAllEffects();
+    Tool::release();
+}
+
+}  // namespace farm::level09

@@ -1,0 +1,98 @@
+#include "levels/level09/cloth_stitching.h"
+
+#include "levels/kit/scatter.h"
+
+namespace farm::level09 {
+namespace {
+
+constexpr const char* kNeedle = "V9_UseTool_Niddle.png";
+constexpr std::string_view kCloths = "V9_Popup_Cloth_%d.png";
+constexpr Point kNeedleHome{309, 186};
+constexpr int kStitches = 5;
+constexpr std::array<Point, kStitches> kMarkers{{{555, 454}, {567, 375}, {573, 309}, {574, 236}, {567, 142}}};
+
+}  // namespace
+
+ClothStitching::ClothStitching(LevelFrame& frame, Sprite* crack, std::function<void()> done)
+    : TaskPopup(frame), crack_(crack), done_(std::move(done)) {
+    add("Popup_BoxBackPart.png", {568, 300});
+    cloth_ = add(numbered(kCloths, 1), {568, 300});
+    markers_ = scatter(layer_, "V9_Popup_Cloth_Stickes.png", kMarkers, {.hidden = true});
+    for (Sprite* each : markers_) each->run(forever(tintTo(0.5s, {100, 100, 100}), tintTo(0.5s, {200, 200, 200})));
+    addBox();
+    needle_ = add(kNeedle, kNeedleHome - kOffRight, {.opacity = Inert});
+    needleTip_ = add("Dummy.png", kParked, {.hidden = true});
+}
+
+void ClothStitching::ClothPopupOpn() {
+    open([this] {
+        audio().playEffect("Panel Entry.mp3");
+        needle_->run(moveTo(0.5s, kNeedleHome), fadeTo(0s, Ready), pulse(0.9));
+    });
+}
+
+void ClothStitching::touchBegan(const Touch& touch) {
+    if (needleHeld_ || !takes(needle_, touch)) return;
+    tapSound();
+    needleHeld_ = true;
+    settle(needle_);
+    needle_->run(rotateBy(0.3s, 90));
+    marker()->show();
+}
+
+void ClothStitching::touchMoved(const Touch& touch) {
+    if (!needleHeld_) return;
+    needle_->setPosition(noLowerThan(50, layer_->toLocal(touch)));
+    needleTip_->setPosition(needle_->position() + Point{130, 30});
+    if (needleTip_->meets(marker()) && !needleTip_->busy()) sew();
+}
+
+void ClothStitching::touchEnded(const Touch& /*touch*/) {
+    if (!needleHeld_) return;
+    needleHeld_ = false;
+    marker()->hide();
+    audio().playEffect("Panel Exit.mp3");
+    frame_.hold(0.6s);
+    needle_->run(together(moveTo(0.5s, kNeedleHome), rotateTo(0.5s, 0)), pulse(0.9));
+}
+
+void ClothStitching::sew() {
+    stopAndHide(marker());
+    frame_.sparkle(marker()->position());
+    needleTip_->run(delay(0.5s));
+    audio().playEffect("SofaSteplar.mp3");
+    cloth_->setPicture(numbered(kCloths, ++stitch_));
+    if (stitch_ <= kStitches) return marker()->show();
+
+    crack_->hide();
+    frame_.praise();
+    needleHeld_ = false;
+    needle_->setOpacity(Inert);
+    needle_->run(backIn(moveBy(0.5s, -kOffRight)), hide(), call([this] { leave(); }));
+}
+
+void ClothStitching::leave() {
+    veil_->run(fadeTo(0.5s, 0));
+    slideAway([this] {
+        frame_.sparkle(crack_->position());
+        frame_.praise();
+        done_();
+    });
+}
+
+Needle::Needle(ToolPanel& panel, ClothStitching& popup)
+    : StoredTool(panel, {"V9_PnlTool_Niddle.png", kNeedle, {115, 147}, 145}, "V9_PnlTool_Niddle_2.png", {396, 502}),
+      popup_(popup) {}
+
+void Needle::pickUp(Point finger) {
+    settle(icon_);
+    StoredTool::pickUp(finger);
+}
+
+void Needle::arrive() {
+    audio().playEffect("Panel Exit.mp3");
+    shrinkAwayAt({400, 469}, [this] { popup_.ClothPopupOpn(); });
+    spend();  // at once, for this icon is in view
+}
+
+}  // namespace farm::level09

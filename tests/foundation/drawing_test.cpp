@@ -1,0 +1,142 @@
+#include "engine/widgets/clipping_node.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/progress_bar.h"
+#include "engine/widgets/scroll_view.h"
+#include "foundation/stage.h"
+#include "levels/kit/brush.h"
+
+namespace farm {
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+class Drawing : public Stage {
+protected:
+    Drawing() : Stage(true) {}
+
+    static std::shared_ptr<Sprite> block(Pixel color, int width = 100, int height = 100) {
+        return std::make_shared<Sprite>(
+            std::make_shared<Texture>(Image{width, height, std::vector(size_t{1} * width * height, color)}));
+    }
+    Pixel at(Point point) { return pixelAt(machine.screen(), point); }
+};
+
+TEST_F(Drawing, OrderAndOpacityGoDownTheTreeButTintDoesNot) {
+    auto* parent = scene->add(block(kRed), {50, 50});
+    parent->add(block(kGreen), {100, 50}, {.z = -1});
+    EXPECT_EQ(at({75, 50}), kRed);
+    EXPECT_EQ(at({125, 50}), kGreen);
+
+    scene->add(block(kBlue), {100, 50}, {.z = 5});
+    parent->setGlobalZ(1);
+    EXPECT_EQ(at({125, 50}), kGreen);
+
+    parent->setTint({0, 0, 0});
+    parent->setOpacity(128);
+    EXPECT_EQ(at({125, 50}), (Pixel{0, 128, 127, 255}));
+}
+
+TEST_F(Drawing, OnlyWhatIsInViewCostsAndOneTextureIsOneCall) {
+    for (int x = 0; x < 400; x += 10) scene->add<Sprite>("Particle_Star.png", {x, 100});
+    scene->add<Sprite>("Particle_Leaf.png", {5000, 100});
+    scene->add<Sprite>("Particle_Puff.png", {100, 100}, {.opacity = 0});
+    scene->add<Sprite>("Dummy.png", {100, 100});
+    machine.draw();
+    EXPECT_EQ(Renderer::current().drawCallsOfFrame(), 1);
+}
+
+TEST_F(Drawing, ClipsToAStencilThatIsAlsoShownAndToAScrollView) {
+    auto* disc = scene->add<Sprite>("Sv_Brush.png", {100, 100});
+    scene->add(std::make_shared<ClippingNode>(disc, 0.2F))->add(block(kRed), {150, 100});
+    auto* list = scene->add(
+        std::make_shared<ScrollView>(ScrollView::Direction::Vertical, Size{100, 50}, Size{100, 100}), {250, 0});
+    list->content()->add(block(kBlue), {50, 50});
+
+    EXPECT_EQ(at({110, 100}), kRed);
+    EXPECT_EQ(at({90, 100}), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(at(Point{disc->box().right() - 2, disc->box().top() - 2}), kBlack);
+    EXPECT_EQ(at({300, 45}), kBlue);
+    EXPECT_EQ(at({300, 55}), kBlack);
+}
+
+TEST_F(Drawing, PaintsInOneCallErasesAndSavesUprightWithStraightAlpha) {
+    RenderTexture* canvas = addCanvas(scene.get(), scene.get());
+    Brush red = Brush::painting({255, 0, 0});
+    red.setDown({50, 250});
+    machine.draw();
+    red.strokeTo(canvas, {350, 250});
+    EXPECT_EQ(Renderer::current().drawCallsOfFrame(), 1);
+
+    Brush eraser = Brush::erasing(1);
+    eraser.setDown({200, 200});
+    eraser.strokeTo(canvas, {200, 290});
+    const Node* glass = scene->add<Node>({500, 500})->add(block({0, 128, 0, 128}), {60, 60});
+    canvas->drawNode(glass);
+    EXPECT_EQ(at({100, 250}), kRed);
+    EXPECT_EQ(at({200, 250}), kBlack);
+
+    ASSERT_TRUE(canvas->save("strokes.png"));
+    const Image saved = decodePng(readFile(files().writablePath("strokes.png")));
+    EXPECT_EQ(saved.at(100, 250), kRed);
+    EXPECT_EQ(saved.at(200, 250), Pixel{});
+    EXPECT_EQ(saved.at(60, 60), (Pixel{0, 128, 0, 128}));
+}
+
+TEST_F(Drawing, EmptyingTheCacheLeavesLiveSpritesAndRereadsTheFile) {
+    const auto saveAndShow = [&](Pixel color, Point place) {
+        files().write("one.png", encodePng({20, 20, std::vector(400, color)}));
+        textures().clear();
+        scene->add<Sprite>(files().writablePath("one.png"), place);
+    };
+    saveAndShow(kRed, {50, 50});
+    saveAndShow(kBlue, {150, 50});
+    EXPECT_EQ(at({50, 50}), kRed);
+    EXPECT_EQ(at({150, 50}), kBlue);
+}
+
+TEST_F(Drawing, ABarShowsItsShareAndALabelItsOutline) {
+    files().write("bar.png", encodePng({100, 100, std::vector(10000, kGreen)}));
+    scene->add(std::make_shared<ProgressBar>(files().writablePath("bar.png"), ProgressBar::Fill::Upward), {50, 50})
+        ->setPercent(30);
+    scene->add(std::make_shared<Label>("8", TextStyle{"ARCO for OSX.otf", 60, {255, 0, 0}, {0, 0, 255}, 3}),
+               {300, 200});
+    EXPECT_EQ(at({50, 28}), kGreen);
+    EXPECT_EQ(at({50, 32}), kBlack);
+    EXPECT_THAT(machine.screen().pixels, testing::IsSupersetOf({kRed, kBlue}));
+}
+
+TEST_F(Drawing, ParticlesStayBehindUnlessGroupedAndOutliveAStop) {
+    files().write("still.plist",
+                  "<plist><dict><key>picture</key><string>Particle_Star.png</string><key>rate</key><real>60</real>"
+                  "<key>life</key><real>1</real><key>size</key><real>40</real></dict></plist>");
+    auto* system = scene->add<ParticleSystem>(files().writablePath("still.plist"), {50, 50});
+    frames(5);
+    system->stop();
+    system->setPosition({200, 50});
+    frames(5);
+    EXPECT_NE(at({50, 50}), kBlack);
+    EXPECT_EQ(at({200, 50}), kBlack);
+    system->setGrouped(true);
+    EXPECT_NE(at({200, 50}), kBlack);
+    frames(60);
+    EXPECT_EQ(at({200, 50}), kBlack);
+}
+
+TEST_F(Drawing, MissingAndDamagedAssetsAreReportedOnceByName) {
+    files().write("cut.png", readFile(assetFolder() + "/Particle_Star.png").substr(0, 60));
+    files().write("odd.plist", "<plist><dict><key>colour</key>");
+    for (int round = 0; round < 2; ++round) {
+        scene->add<Sprite>("Nowhere.png", {50, 50});
+        scene->add<Sprite>(files().writablePath("cut.png"), {50, 50});
+        scene->add<ParticleSystem>(files().writablePath("odd.plist"), {50, 50});
+        frames(2);
+        EXPECT_EQ(at({50, 50}), kBlack);
+        textures().clear();
+    }
+    using testing::HasSubstr;
+    EXPECT_THAT(files().faults(),
+                testing::UnorderedElementsAre(HasSubstr("Nowhere.png"), HasSubstr("cut.png"), HasSubstr("odd.plist")));
+}
+
+}  // namespace
+}  // namespace farm

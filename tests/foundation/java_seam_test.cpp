@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "app/globals.h"
+#include "foundation/reward_counter.h"
+#include "platform/ad_sponsor.h"
+#include "platform/analytics.h"
+#include "platform/jni_seam.h"
+#include "platform/native_bridge.h"
+#include "player/machine.h"
+
+namespace farm {
+namespace {
+
+JNIEnv* startCheckedJvm() {
+    std::string checks = "-Xcheck:jni";
+    std::string classes = "-Djava.class.path=" + buildFolder() + "/tests/faulty_host.jar";
+    std::array<JavaVMOption, 2> options{{{checks.data(), nullptr}, {classes.data(), nullptr}}};
+    JavaVMInitArgs arguments{JNI_VERSION_1_6, options.size(), options.data(), JNI_FALSE};
+    JavaVM* vm = nullptr;
+    JNIEnv* env = nullptr;
+    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) != JNI_OK) return nullptr;
+    return JNI_OnLoad(vm, nullptr) == JNI_VERSION_1_6 ? env : nullptr;
+}
+
+// One test, because a process gets one JVM.
+TEST(JavaSeam, CallsBothWaysAndSurvivesAFaultyHost) {
+    const TempFolder data;
+    Runtime engine({1136, 640}, assetFolder(), data.path(), std::make_unique<RecordedAudio>());
+    testing::internal::CaptureStdout();
+    JNIEnv* env = startCheckedJvm();
+    ASSERT_TRUE(env);
+    const JniJava seam(env);
+
+    for (int round = 0; round < 200; ++round) {  // Enough for the checker to notice a leaked reference.
+        NativeBridge::ExitGame();
+        AdSponsor::RateGame();
+        analytics::LogEvent("Nobody");
+        EXPECT_FALSE(NativeBridge::isOnline());
+        EXPECT_FALSE(Orbenza::isIconADLoaded());
+        EXPECT_TRUE(Orbenza::isInterstitalADLoaded());
+    }
+    Orbenza::showIconAd(100, 600, 20, 10);
+    EXPECT_EQ(Orbenza::getBannerHeight(), 90 + 35 + 20 + 10);
+
+    RewardCounter rewards;
+    LockManage = false;
+    AdSponsor::AppOpenMethod();
+    Orbenza::showRewardAds();
+    EXPECT_EQ(rewards.earned, 0);
+    engine.update(0s);
+    EXPECT_EQ(rewards.earned, 1);
+    EXPECT_TRUE(LockManage);
+    EXPECT_EQ(static_cast<RecordedAudio&>(audio()).musicVolume, 0);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::Not(testing::HasSubstr("WARNING")));
+}
+
+}  // namespace
+}  // namespace farm

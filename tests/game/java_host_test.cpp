@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "player/machine.h"
+
+namespace farm {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(JavaHost, RunsTheRealLibraryToTheMainMenu) {
+    const TempFolder data;
+    const std::string log = data.path() + "/log";
+    const Outcome outcome = runCommand(
+        "JAVA_TOOL_OPTIONS=-Xcheck:jni SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 " + hostCommand() +
+        "--verbose --ads --data " + data.path() + " >" + log + " 2>&1 & while kill -0 $! && ! grep -qs showIconAd " +
+        log + "; do sleep 0.2; done; sleep 1; kill $!");
+    EXPECT_EQ(outcome.status, 0) << "the host ended by itself";
+    EXPECT_THAT(readFile(log),
+                HasSubstr("AppOpenMethod\nsetCurrentScreen MainScreen MainScreen\nlogEvent MainScreen\n"));
+    EXPECT_THAT(readFile(log), testing::Not(testing::ContainsRegex("WARNING|warning:")));
+    EXPECT_THAT(readFile(data.path() + "/" + Store::kFileName), HasSubstr("FirstTimeRateUs"));
+}
+
+TEST(JavaHost, SaysInOneLineWhyItCannotStart) {
+    const std::string noDisplay =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent timeout 60 ";
+    for (const auto& [command, reason] :
+         std::map<std::string, std::string>{{hostCommand() + "--fast", "unknown option --fast"},
+                                            {hostCommand() + "--size 0x640", "--size needs"},
+                                            {hostCommand() + "--size wide", "--size needs"},
+                                            {hostCommand() + "--data", "--data needs"},
+                                            {hostCommand("/nonexistent"), "no asset folder"},
+                                            {noDisplay + hostCommand(), "no display"},
+                                            {"SDL_VIDEODRIVER=dummy timeout 60 " + hostCommand(), "OpenGL ES 2"}}) {
+        const Outcome outcome = runCommand(command);
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_THAT(outcome.output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+}
+
+}  // namespace
+}  // namespace farm

@@ -1,0 +1,187 @@
+#include "engine/widgets/progress_bar.h"
+#include "level08/tips.h"
+#include "platform/orbenza.h"
+#include "player/walkthrough.h"
+
+namespace farm::level08 {
+namespace {
+
+TEST_PLAY_THROUGH(8);
+
+constexpr std::string_view kArrow = "common_ArrowIndication.png";
+constexpr std::string_view kColours = "V1_NestPop_BrushThumb_%d.png";
+constexpr Point kSky{600, 600};
+
+class Level8 : public testing::Test {
+protected:
+    Level8() { player.enterLevel(8); }
+
+    void playUntilReady(std::string_view picture) {
+        Walkthrough::of(8).playUntil(player, [&] { return Player::ready(picture) != nullptr; });
+    }
+
+    /// Plays up to this tool, picks it up and waits for the view to settle.
+    void take(std::string_view icon) {
+        playUntilReady(icon);
+        player.press(Player::where(Player::ready(icon)));
+        player.wait(0.6s);
+    }
+
+    static Sprite* the(std::string_view picture) { return Player::all(picture).at(0); }
+    static Node* pond() { return the("V8_BG_1.png")->parent(); }
+    static bool isZoomedOut() { return pond()->scale() == Scale(0.51) && pond()->position() == Point(-350, 223); }
+
+    Player player;
+};
+
+TEST_F(Level8, OnceSetOnTheNetTheCutterWorksByItselfAndFreesTheFish) {
+    take("V3_Pnl_Tool_6.png");
+    player.moveTo(kSky);
+    player.lift();
+    player.wait(0.6s);
+    EXPECT_FALSE(Player::seen(kArrow));
+    EXPECT_FALSE(Player::seen("V3_Use_Tool_6.png"));
+
+    take("V3_Pnl_Tool_6.png");
+    const Point iconPlace = player.finger();
+    player.moveTo(aim(kBlades, Player::seen(kArrow)));
+    const Time setDown = player.now();
+    player.moveTo(kSky);
+    player.carry(iconPlace, kSky);
+    EXPECT_TRUE(player.isLooping("GrassCut.mp3"));
+
+    for (size_t left = 9; const auto& [fallen, leftThen] : {std::pair{2.8s, 7}, {5.1s, 5}, {7.4s, 0}}) {
+        EXPECT_EQ(Player::allSeen("V8_Fish%d_Lips_1.png").size(), 5);
+        player.waitUntil([&] { return Player::allSeen("V8_NetCutPart_%d.png").size() < left; });
+        left = Player::allSeen("V8_NetCutPart_%d.png").size();
+        EXPECT_EQ(left, leftThen);
+        EXPECT_NEAR((player.now() - setDown).seconds(), fallen.count(), 0.15);
+    }
+    EXPECT_EQ(Player::allSeen("V8_Fish%d_Lips_2.png").size(), 5);
+    EXPECT_FALSE(player.isLooping("GrassCut.mp3"));
+
+    player.wait(2s);
+    EXPECT_LT(the("V8_Fish1.png")->position().x, 803);
+    EXPECT_GT(the("V8_Fish2.png")->position().x, 870);
+    EXPECT_EQ(the("V8_Fish2.png")->scale(), Scale(-1, 1));
+}
+
+TEST_F(Level8, ACrackTakes82MovesAndKeepsThemOverARelease) {
+    take("V6_PnlTool_Welding.png");
+    const Sprite* crack = the("V8_Pipe_Crack_1.png");
+    player.rub(aim(kFlame, crack), 81);
+    EXPECT_EQ(crack->opacity(), 12);
+    player.lift();
+    player.wait(0.6s);
+    EXPECT_TRUE(isZoomedOut());
+    EXPECT_FALSE(player.isLooping("ElectricalWelding.mp3"));
+    EXPECT_FALSE(Player::seen("round_Indicator.png"));
+
+    take("V6_PnlTool_Welding.png");
+    EXPECT_EQ(Player::allSeen("round_Indicator.png").size(), 2);
+    player.moveTo(aim(kFlame, crack));
+    EXPECT_EQ(crack->opacity(), 0);
+    player.lift();
+    player.wait(0.6s);
+
+    take("V6_PnlTool_Welding.png");
+    ASSERT_EQ(Player::allSeen("round_Indicator.png").size(), 1);
+    player.rub(aim(kFlame, Player::seen("round_Indicator.png")), 82);
+    EXPECT_FALSE(player.isLooping("ElectricalWelding.mp3"));
+    player.wait(0.6s);
+    EXPECT_TRUE(isZoomedOut());
+}
+
+TEST_F(Level8, ThePumpNeedsTwoWholeStrokesAndItsHiddenIconStartsNothing) {
+    take("V8_Pnl_OilPumppng.png");
+    const Point iconPlace = player.finger();
+    const Sprite* handle = the("V8_OilPump_Handle.png");
+    const auto* gauge = dynamic_cast<ProgressBar*>(the("V6_OilInOilPump.png"));
+    player.moveTo(Player::where(Player::seen(kArrow)));
+    player.tap(handle);  // It is still settling.
+    player.wait(0.5s);
+    player.tap(iconPlace);
+    EXPECT_EQ(gauge->percent(), 0);
+
+    player.tap(handle);
+    player.wait(0.8s);
+    player.tap(handle);
+    player.wait(1s);
+    EXPECT_EQ(gauge->percent(), 50);
+    EXPECT_NEAR(the("V8_OilInWater.png")->scale().x, 0.5, 0.011);
+    EXPECT_EQ(pond()->scale(), Scale(0.8));
+
+    player.tap(handle);
+    player.wait(1.6s);
+    EXPECT_EQ(gauge->percent(), 100);
+    EXPECT_FALSE(Player::seen("V8_OilInWater.png"));
+    EXPECT_TRUE(isZoomedOut());
+    EXPECT_TRUE(Player::ready("V8_Pnl_Dust_Net.png"));
+}
+
+TEST_F(Level8, TheNetTakesOneClumpInHalfASecondAndKeepsIt) {
+    take("V8_Pnl_Dust_Net.png");
+    const Sprite* second = the("V8_Net_Dust_2.png");
+    player.moveTo(aim(kScoop, the("V8_Net_Dust_1.png")));
+    EXPECT_NEAR(player.rub(aim(kScoop, second), 60, [&] { return !second->visible(); }), 30, 1);
+    player.lift();
+    player.wait(0.6s);
+
+    take("V8_Pnl_Dust_Net.png");
+    EXPECT_EQ(Player::allSeen("V8_Net_Dust_%d_2.png").size(), 2);
+    EXPECT_EQ(Player::allSeen("V8_Net_Dust_%d.png").size(), 2);
+}
+
+TEST_F(Level8, ThePluckerCarriesOnePieceAndKeepsItOverARelease) {
+    take("V8_Pnl_Pucker.png");
+    EXPECT_EQ(Player::allSeen(kArrow).size(), 5);
+    player.moveTo(aim(kJaws, the("V8_WaterDust_1.png")));
+    player.moveTo(aim(kJaws, the("V8_WaterDust_2.png")));
+    EXPECT_TRUE(Player::seen("V8_WaterDust_2.png"));
+
+    const int entries = player.timesPlayed("Tool Entry & Exit 1.mp3");
+    player.lift();
+    player.wait(0.6s);
+    EXPECT_TRUE(Player::seen("V8_Boat.png"));
+    player.wait(2s);
+    EXPECT_EQ(player.timesPlayed("Tool Entry & Exit 1.mp3"), entries + 3);  // going home, and both icons anew
+
+    take("V8_Pnl_Pucker.png");
+    ASSERT_EQ(Player::allSeen(kArrow).size(), 1);
+    player.moveTo(aim(kJaws, Player::seen(kArrow)));
+    player.wait(0.4s);
+    const Sprite* load = Player::seen("V8_WaterDust_1_2.png");
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->parent(), the("V8_Boat.png"));
+    EXPECT_LT(distance(load->position(), {245, 115}), 0.1);
+}
+
+TEST_F(Level8, FiveFoldsThenALockedColourAsksForAVideoThatFreesThemAll) {
+    OrbenzaOnRewardADLoaded();
+    playUntilReady("V8_Boat_Fold_1.png");
+    player.wait(0.2s);
+    const Sprite* sheet = the("V8_Boat_Fold_1.png");
+    for (const int shown : {2, 3, 4, 5, 6, 6}) {
+        player.tap(sheet);
+        player.tap(sheet);
+        player.wait(0.5s);
+        EXPECT_EQ(sheet->picture(), numbered("V8_Boat_Fold_%d.png", shown));
+    }
+
+    player.wait(1s);
+    pickFromList(player, kColours, 3);
+    player.wait(0.6s);
+    EXPECT_FALSE(Player::seen("Popup_DoneBtn.png"));
+    player.tap(Player::seen("KV_watch.png"));
+    OrbenzaOnUserEarnedReward();
+    player.wait(0.5s);
+    EXPECT_EQ(store().getInt("KV_Level_8_ThumbButtons1"), 1);
+
+    pickFromList(player, kColours, 8);
+    player.tap(Player::seen("Popup_DoneBtn.png"));
+    Walkthrough::of(8).playToEnd(player);
+    EXPECT_EQ(Player::seen("V8_ColorPaperBoat_8.png")->parent()->parent(), pond());
+}
+
+}  // namespace
+}  // namespace farm::level08

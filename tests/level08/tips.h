@@ -1,0 +1,16 @@
+#pragma once
+
+#include "player/player.h"
+
+namespace farm::level08 {
+
+// Where the pictures show each tool's working end, from the finger that holds it.
+constexpr Point kBlades{15, 80};
+constexpr Point kFlame{-90, 60};
+constexpr Point kScoop{-15, -55};
+constexpr Point kJaws{0, -95};
+
+/// Where the finger must be for a tip to be on the target.
+inline Point aim(Point tip, const Node* target) { return Player::inWindow(Player::where(target) - tip); }
+
+}  // namespace farm::level08

@@ -1,0 +1,95 @@
+#include "player/walkthrough.h"
+
+#include "player/chores.h"
+
+namespace farm {
+namespace {
+
+bool moveWithMango(Player& player) {
+    if (!Player::ready("V9_MengoInBottom.png")) return false;
+    player.wait(0.4s);
+    player.shot("mangoes");
+    takeIfReady(player, "V9_MengoInBottom.png");
+    player.dragTo(Player::where(Player::seen("V9_MengoOnStall.png")));
+    return true;
+}
+
+bool moveWithTissue(Player& player) {
+    if (!takeIfReady(player, "V1_PnlTool_TissuePaper.png")) return false;
+    player.frame();
+    player.shot("tissue");
+    for (const Sprite* ring : Player::allSeen("round_Indicator.png")) {
+        player.dragTo(Player::where(ring));
+        player.rub(player.finger(), 50);
+        player.shot("wiping");
+        player.rub(player.finger(), 75);
+    }
+    return true;
+}
+
+bool moveInStitching(Player& player) {
+    if (!Player::seen("V9_Popup_Cloth_%d.png")) return false;
+    if (!takeIfReady(player, "V9_UseTool_Niddle.png")) return true;
+    player.shot("torn");
+    for (int stitch = 1; const Sprite* marker = Player::seen("V9_Popup_Cloth_Stickes.png"); ++stitch) {
+        player.dragTo(Player::where(marker) - Point{130, 30}, 35);
+        if (stitch == 2) player.shot("stitching");
+    }
+    player.shot("stitched");
+    return true;
+}
+
+bool moveWithStoredTool(Player& player, std::string_view icon, const std::string& name) {
+    if (!takeIfReady(player, icon)) return false;
+    player.dragTo(player.finger() + Point{110, 0}, 4);
+    player.shot(name);
+    dragToArrow(player);
+    player.wait(1.6s);
+    player.shot(name + "-arrived");
+    return true;
+}
+
+bool moveWithJug(Player& player) {
+    if (!takeIfReady(player, "V3_Pnl_Tool_5.png")) return false;
+    player.shot("jug");
+    if (!dragToArrow(player, {-100, -60})) return true;
+    player.rub(player.finger(), 50);
+    player.shot("soaking");
+    player.rub(player.finger(), 75);
+    return true;
+}
+
+bool moveInPuzzle(Player& player) {
+    if (!Player::seen("V9_BoardPop_BackPart.png")) return false;
+    for (int number = 1; number <= 5; ++number) {
+        const std::string piece = numbered("V9_BoardPop_ThumbPart_%d.png", number);
+        if (!Player::ready(piece)) continue;
+        player.wait(0.5s);
+        player.shot(numbered("puzzle-%d", number));
+        takeIfReady(player, piece);
+        player.dragTo(Player::where(Player::all(numbered("V9_BoardPop_UsePart_%d.png", number)).at(0)));
+        player.wait(0.85s);
+        if (number == 5) player.shot("puzzle-done");
+        break;
+    }
+    return true;
+}
+
+void nextMove(Player& player) {
+    if (const Sprite* hand = Player::seen("head_click%d.png")) {
+        player.shot("broken-board");
+        return player.tap(hand);
+    }
+    if (moveInLitter(player, "litter") || moveWithMango(player) || moveWithBroom(player) ||
+        moveWithScissors(player, "leaves") || moveWithTissue(player) || moveInStitching(player) ||
+        moveWithStoredTool(player, "V9_PnlTool_Niddle.png", "needle") ||
+        moveWithStoredTool(player, "V9_PnlTool_Sand.png", "sand") || moveWithJug(player) || moveInPuzzle(player))
+        return;
+    // Any touch sends home a tool that was left in hand.
+    player.tap(view().visibleSize().middle());
+}
+
+const Walkthrough kWalkthrough{9, "VegStoreViewEnd", nextMove};
+
+}  // namespace
+}  // namespace farm

@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+
+#include "player/walkthrough.h"
+#include "screens/level_screen.h"
+#include "screens/loading_screen.h"
+#include "screens/main_screen.h"
+#include "screens/setting_panel.h"
+
+namespace farm {
+namespace {
+
+using testing::ElementsAre;
+
+template <class Screen>
+float secondsUntil(Player& player) {
+    const Time start = player.now();
+    EXPECT_TRUE(player.waitUntil(Player::isIn<Screen>, 70s));
+    return (player.now() - start).seconds();
+}
+
+constexpr float kTwoFrames = 0.035F;
+
+float mapOffset() { return Player::all("LS_BG_1.png").at(0)->parent()->position().y; }
+
+void tapAndWait(Player& player, std::string_view picture) {
+    player.tap(Player::seen(picture));
+    player.wait(0.7s);
+}
+
+void openLeavePopup(Player& player) {
+    if (!Player::seen("SettingItem2.png")) tapAndWait(player, "SettingItem1.png");
+    tapAndWait(player, "SettingItem2.png");
+}
+
+void finishLevel10(Player& player) {
+    player.enterLevel(10);
+    Walkthrough::of(10).playToEnd(player);
+    player.wait(5.5s);
+}
+
+TEST(SceneChain, RunsFromTheStudioToALevelOnTimeWithItsCalls) {
+    Player player;
+    std::vector<std::string>& calls = player.java().calls;
+    EXPECT_NEAR(secondsUntil<MainScreen>(player), 8.45, kTwoFrames);
+    const std::string noIcon = "showIconAd(0,640,0,0)";
+    EXPECT_THAT(calls, ElementsAre("initialize", "AppOpenMethod", "setCurrentScreen(MainScreen,MainScreen)",
+                                   "logEvent(MainScreen)", "hideBanner", noIcon));
+
+    player.wait(2.3s);
+    tapAndWait(player, "MS_Play.png");
+    player.pressKey(0);
+    player.pressKey(kBackKey);
+    EXPECT_EQ(player.timesCalled("AlertDialougeBox(0)"), 1);
+    calls.clear();
+    player.press(Player::where(Player::seen("MS_Play.png")));
+    EXPECT_NEAR(secondsUntil<LevelScreen>(player), 0.9, kTwoFrames);
+    EXPECT_THAT(calls, ElementsAre("setCurrentScreen(LevelScreen,LevelScreen)", "logEvent(LevelScreen)", "hideBanner",
+                                   noIcon, noIcon));
+    EXPECT_LT(mapOffset(), -2000);
+    player.wait(1.1s);
+    EXPECT_EQ(mapOffset(), 0);
+
+    calls.clear();
+    player.pressKey(kBackKey);
+    player.enterLevel(10);
+    EXPECT_THAT(calls, ElementsAre("interstitialAd", "bannerAdTop", noIcon, "setCurrentScreen(EatView,EatView)",
+                                   "logEvent(EatViewStart)"));
+    EXPECT_EQ(player.timesPlayed("FarmBGMusic.mp3"), 1);
+}
+
+TEST(Studio, TakesAMinuteWithoutAnInterstitialAndEndsOnAnyKey) {
+    {
+        Player player;
+        player.java().answers["isLoadinterstitialAd"] = "NO";
+        EXPECT_NEAR(secondsUntil<MainScreen>(player), 62.5, kTwoFrames);
+    }
+    Player player;
+    player.pressKey(0);
+    EXPECT_TRUE(scenes().ended());
+}
+
+TEST(Menu, TheSoundSwitchHoldsAcrossARestart) {
+    const TempFolder data;
+    const auto switchInMenu = [](Player& player, std::string_view picture) {
+        player.waitUntil(Player::isIn<MainScreen>);
+        player.wait(3.1s);
+        player.tap(Player::seen(picture));
+    };
+    const auto volumes = [](const Player& player) {
+        return Point{player.audio().musicVolume, player.audio().effectsVolume};
+    };
+    {
+        Player player({.dataFolder = data.path()});
+        switchInMenu(player, "MS_SettingItem3.png");
+        EXPECT_EQ(volumes(player), Point(0, 0));
+    }
+    Player player({.dataFolder = data.path()});
+    EXPECT_EQ(player.audio().music, "FarmBGMusic.mp3");
+    EXPECT_EQ(volumes(player), Point(0, 0));
+    switchInMenu(player, "MS_SettingItem4.png");
+    EXPECT_EQ(volumes(player), Point(0.2, 1));
+    EXPECT_TRUE(Player::seen("MS_SettingItem3.png"));
+}
+
+TEST(Menus, OfferTheirPromotions) {
+    Player player({.window = {2340, 1080}, .ads = true});
+    const auto tapBoth = [&] {
+        EXPECT_TRUE(Player::seen("Brindlecove_Frame.png"));
+        player.tap(Player::seen("more.png"));
+        player.tap(Player::seen("Common_Channel_Button.png"));
+    };
+    player.waitUntil(Player::isIn<MainScreen>);
+    player.wait(3.1s);
+    tapBoth();
+    player.openMap();
+    tapBoth();
+    finishLevel10(player);
+    tapAndWait(player, "NextBtn.png");
+    tapBoth();
+
+    EXPECT_EQ(player.timesCalled("moreApps"), 3);
+    EXPECT_EQ(player.timesCalled("showVideoSponsorAdsMethod"), 3);
+    EXPECT_THAT(player.java().calls,
+                testing::IsSupersetOf({"showIconAd(1854,75,168,168)", "logEvent(MainScreenYoutubeClick)",
+                                       "logEvent(LevelScreenYoutubeClick)", "logEvent(LoadingYoutubeClick)"}));
+}
+
+TEST(Map, ATapOnAMarkerOrBoardChoosesAndADragDoesNot) {
+    for (const auto& [picture, index] : {std::pair{"SettingItem1.png", 1}, {"LS_Bord_2.png", 0}}) {
+        Player player;
+        player.openMap();
+        const Point spot = Player::where(Player::all(picture).at(index));
+        player.carry(spot, spot + Point{10.1, 0});
+        EXPECT_EQ(WhichLevel, 1);
+        player.carry(spot, spot + Point{9.9, 0});
+        EXPECT_EQ(WhichLevel, 2);
+    }
+}
+
+TEST(Map, OpensWhereItWasLeftAndScrollsAfterTheFifthLevelEndToo) {
+    Player player;
+    player.enterLevel(10);
+    player.wait(1.5s);
+    countViewDone = 5;
+    openLeavePopup(player);
+    player.tap(Player::seen("Yes_Button.png"));
+
+    ASSERT_TRUE(Player::isIn<LevelScreen>());
+    EXPECT_EQ(countViewDone, 0);
+    const float offset = mapOffset();
+    EXPECT_LT(offset, -2000);
+    player.carry({700, 200}, {700, 400});
+    EXPECT_GT(mapOffset(), offset + 150);
+    tapAndWait(player, "HomeBtn.png");
+    EXPECT_TRUE(Player::isIn<MainScreen>());
+}
+
+TEST(Loader, IsLongerWithAnAdAndAsksForAReviewFromTheSecondRunOn) {
+    const TempFolder data;
+    for (const bool secondRunOnline : {false, true}) {
+        Player player({.dataFolder = data.path()});
+        player.java().answers["NetworkisConnected"] = secondRunOnline ? "true" : "false";
+        store().setInt("AdCounter", store().getInt("AdCounter") - 1);  // The real clock does not run with ours.
+        finishLevel10(player);
+        player.press(Player::where(Player::seen("NextBtn.png")));
+        ASSERT_TRUE(Player::isIn<LoadingScreen>());
+        EXPECT_TRUE(Player::seen(secondRunOnline ? "Loading_Ads_Img_%d.png" : "Loading_Img_%d.png"));
+
+        const Time half = secondRunOnline ? 2s : 1.5s;
+        player.wait(half - 0.05s);
+        EXPECT_EQ(player.timesCalled("Review_Popup"), 0);
+        player.wait(half);
+        EXPECT_EQ(player.timesCalled("Review_Popup"), secondRunOnline ? 1 : 0);
+        EXPECT_EQ(WhichLevel, 11);
+        player.wait(0.05s);
+        EXPECT_EQ(WhichLevel, 1);
+    }
+}
+
+TEST(Panel, GuardsItsGearAndHoldsNextBackUntilThePopupHasLeft) {
+    Player player;
+    player.enterLevel(10);
+    player.wait(1.3s);
+    tapAndWait(player, "SettingItem1.png");
+    EXPECT_FALSE(Player::seen("SettingItem2.png"));
+    player.tap(Player::seen("SettingItem1.png"));
+    tapAndWait(player, "SettingItem1.png");
+    tapAndWait(player, "SettingItem3.png");
+    EXPECT_FALSE(store().getBool("isMusicOn") || store().getBool("isSoundOn"));
+    tapAndWait(player, "SettingItem1.png");
+    EXPECT_FALSE(Player::seen("SettingItem4.png"));
+
+    Walkthrough::of(10).playToEnd(player);
+    player.waitUntil([] { return Player::seen("NextBtn.png"); });
+    EXPECT_TRUE(Player::seen("SettingItem4.png"));
+    player.wait(0.4s);
+    player.tap(Player::seen("NextBtn.png"));
+    EXPECT_EQ(WhichLevel, 10);
+    player.wait(0.1s);
+    player.tap(Player::seen("NextBtn.png"));
+    EXPECT_EQ(WhichLevel, 11);
+}
+
+TEST(Panel, PraisesAtMostEveryFourSeconds) {
+    Player player;
+    const std::shared_ptr<SettingPanel> panel = SettingPanel::create();
+    scenes().replace(sceneWith(panel));
+    player.audio().played.clear();
+    for (int second = 0; second < 6; ++second, player.wait(1s)) panel->play_vocal();
+    EXPECT_EQ(player.audio().played.size(), 2);
+}
+
+TEST(Panel, TheLevelIsSqueezedOnceWhenTheBannerComes) {
+    Player player({.window = {2340, 1080}});
+    player.enterLevel(10);
+    const Node& level = *scenes().running()->children().front();
+    for (const char* height : {"150", "300"}) {
+        player.java().answers["bannerHeight"] = height;
+        player.wait(1s);
+        EXPECT_NEAR(level.toScene()({0, 640}).y, 640 * (1 - 150.0 / 1080), 0.01);
+        EXPECT_EQ(level.toScene()({0, 0}), Point());
+    }
+}
+
+TEST(LeavePopup, StopsTheLevelAndSwallowsTouchesUntilNo) {
+    Player player;
+    player.enterLevel(10);
+    player.wait(2.5s);
+    for (int visit = 1; visit <= 2; ++visit) {
+        openLeavePopup(player);
+        EXPECT_TRUE(scenes().paused() && player.audio().musicPaused && player.audio().effectsPaused);
+        EXPECT_EQ(player.timesCalled("showRectangleBanner(4)"), visit);
+
+        player.audio().played.clear();
+        player.tap(Player::seen("V10_BagFruit_0.png"));
+        player.tap(Player::seen("Moregames.png"));
+        EXPECT_THAT(player.audio().played, testing::IsEmpty());
+        EXPECT_EQ(player.timesCalled("moreApps"), visit);
+
+        tapAndWait(player, "No_Button.png");
+        EXPECT_FALSE(scenes().paused() || player.audio().musicPaused || Player::seen("Exit_Screen.png"));
+        EXPECT_EQ(player.java().calls.back(), "rectangleBannerHide");
+    }
+    Walkthrough::of(10).playToEnd(player);
+}
+
+TEST_P(PlayThrough, ShellFillsTheWindow) {
+    Player player({.window = GetParam(), .gl = true, .shots = "shell"});
+    const auto look = [&](const std::string& name) {
+        player.shot(name);
+        EXPECT_EQ(std::ranges::count(player.screen().pixels, Pixel{0, 0, 0, 255}), 0)
+            << name << " leaves the window bare";
+    };
+    player.wait(6s);
+    look("studio");
+    player.wait(6.5s);
+    look("menu");
+    player.openMap();
+    for (int page = 1; page <= 6; ++page) {
+        look(numbered("map-%d", page));
+        player.press({700, 630});
+        player.dragTo({700, 100});
+        player.wait(0.5s);
+        player.lift();
+    }
+    finishLevel10(player);
+    openLeavePopup(player);
+    look("leave");
+    tapAndWait(player, "No_Button.png");
+    tapAndWait(player, "NextBtn.png");
+    player.wait(1s);
+    look("loader");
+}
+INSTANTIATE_TEST_SUITE_P(, PlayThrough, windowShapes(), nameOfShape);
+
+}  // namespace
+}  // namespace farm
