@@ -28,7 +28,7 @@ protected:
     }
     size_t arrowsForCrane() {
         player.press(kGrab);
-        const size_t arrows = Player::allSeen(kArrow).size();
+        const size_t arrows = Player::allSeen(kArrowPicture).size();
         player.lift();
         player.wait(0.7s);
         return arrows;
@@ -40,7 +40,7 @@ protected:
 TEST_F(Level4, TheHammerGoesHomeFromAWrongPlaceAndChopsThreeTimesAtTheRightOne) {
     player.wait(2.5s);
     player.carry({116, 361}, {500, 500});
-    EXPECT_FALSE(Player::seen(kArrow));
+    EXPECT_FALSE(Player::seen(kArrowPicture));
     player.wait(0.6s);
     EXPECT_FALSE(Player::seen("V4_UseTool_Hummer.png"));
 

@@ -10,7 +10,7 @@ void workCrane(Player& player, const Sprite* crane) {
     const bool logs = Player::seen("V4_CutPartTree_%d.png") != nullptr;
     const std::string name = std::string(loaded ? "drop-" : "lift-") + (logs ? "log" : "stone");
     // An arrow floats above what is to be lifted, but is itself the target over the truck.
-    if (!dragToArrow(player, crane, name, {0, loaded ? -50 : 0})) return;
+    if (!bringToArrow(player, crane, name, {0, loaded ? -50 : 0})) return;
     player.wait(0.1s);
     player.shot(name);
 }
@@ -24,7 +24,7 @@ void nextMove(Player& player) {
         if (const Sprite* germ = Player::ready("V4_LeafPop_Germs_%d_%d.png")) player.tap(germ);
         player.shot("germ-caught");
     } else if (const Sprite* hammer = Player::ready("V4_PnlTool_Hummer.png")) {
-        if (!dragToArrow(player, hammer, "hammer", {-70, 30})) return;
+        if (!bringToArrow(player, hammer, "hammer", {-70, 30})) return;
         player.wait(0.6s);
         player.shot("chopping");
     } else if (const Sprite* icon = Player::ready("V4_PnlTool_Crane.png")) {
@@ -34,9 +34,9 @@ void nextMove(Player& player) {
     } else if (const Sprite* crane = Player::ready("V4_UseTool_Crane_%d.png")) {
         workCrane(player, crane);
     } else if (const Sprite* wool = Player::ready("Horse_MainThumb_2.png")) {
-        dragToArrow(player, wool, "wool");
+        bringToArrow(player, wool, "wool");
     } else if (const Sprite* magnifier = Player::ready("V1_PnlTool_Megnifier.png")) {
-        dragToArrow(player, magnifier, "magnifier");
+        bringToArrow(player, magnifier, "magnifier");
     } else {
         moveInFruitPicking(player, "V4_TreeFruit_%d.png");
     }

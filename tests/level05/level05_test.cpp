@@ -40,14 +40,14 @@ TEST_F(Level5, APlantTakes96MovesAndKeepsThemWhenTheCanIsPutBack) {
     take(kCan);
     player.rub(kOverThirdPlant, 40);
     putBack();
-    EXPECT_FALSE(player.isLooping("add_water.mp3") || Player::seen(kArrow));
+    EXPECT_FALSE(player.isLooping("add_water.mp3") || Player::seen(kArrowPicture));
 
     take(kCan);
-    EXPECT_EQ(Player::allSeen(kArrow).size(), 6);
+    EXPECT_EQ(Player::allSeen(kArrowPicture).size(), 6);
     EXPECT_EQ(player.rub(kOverThirdPlant, 100, [&] { return plant->opacity() != Ready; }), 56);
     putBack();
     take(kCan);
-    EXPECT_EQ(Player::allSeen(kArrow).size(), 5);
+    EXPECT_EQ(Player::allSeen(kArrowPicture).size(), 5);
 }
 
 TEST_F(Level5, TheCanLeavesTheFingerWhenTheLastPlantIsGrown) {

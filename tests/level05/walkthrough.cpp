@@ -9,7 +9,7 @@ void water(Player& player, const Sprite* can) {
     const bool tomatoes = player.timesPlayed("pouring_salt.mp3") > 0;
     const std::string name = tomatoes ? "tomatoes" : "plants";
     // The water lands to the right of the finger and below it, and the plants come up under their arrows.
-    if (!dragToArrow(player, can, name, {100, tomatoes ? -100 : -35})) return;
+    if (!bringToArrow(player, can, name, {100, tomatoes ? -100 : -35})) return;
     player.rub(player.finger(), 60);
     player.shot(name + "-watering");
     player.rub(player.finger(), 40);
@@ -18,7 +18,7 @@ void water(Player& player, const Sprite* can) {
 void roll(Player& player, const Sprite* machine) {
     const bool second = Player::allSeen("V5_Grass.png").size() == 1;
     const std::string name = !second ? "first-patch" : player.timesPlayed("TapSFX6.mp3") ? "second-patch" : "breakdown";
-    if (!dragToArrow(player, machine, name, {-80, 50})) return;
+    if (!bringToArrow(player, machine, name, {-80, 50})) return;
     player.wait(0.7s);
     player.shot(name);
 }
@@ -77,17 +77,17 @@ void nextMove(Player& player) {
     } else if (const Sprite* can = Player::ready("V3_Pnl_Tool_5.png")) {
         water(player, can);
     } else if (const Sprite* basket = Player::ready("V5_PnlTool_Basket.png")) {
-        dragToArrow(player, basket, "basket");
+        bringToArrow(player, basket, "basket");
     } else if (const Sprite* machine = Player::ready("V5_PnlTool_Machine.png")) {
         roll(player, machine);
     } else if (const Sprite* seeds = Player::ready("V3_Pnl_Tool_4.png")) {
-        if (!dragToArrow(player, seeds, "seeds", {-50, -80})) return;
+        if (!bringToArrow(player, seeds, "seeds", {-50, -80})) return;
         player.rub(player.finger(), 40);
         player.shot("sowing");
     } else if (const Sprite* brush = Player::ready("V4_PnlTool_ThumbBrush.png")) {
-        dragToArrow(player, brush, "brush");
+        bringToArrow(player, brush, "brush");
     } else if (const Sprite* wool = Player::ready("Horse_MainThumb_2.png")) {
-        dragToArrow(player, wool, "wool");
+        bringToArrow(player, wool, "wool");
     }
 }
 

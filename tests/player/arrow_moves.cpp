@@ -2,10 +2,10 @@
 
 namespace farm {
 
-bool dragToArrow(Player& player, const Sprite* thing, const std::string& name, Point reach) {
+bool bringToArrow(Player& player, const Sprite* thing, const std::string& name, Point reach) {
     player.shot(name + "-ready");
     player.press(Player::where(thing));
-    const Sprite* arrow = Player::seen(kArrow);
+    const Sprite* arrow = Player::seen(kArrowPicture);
     if (!arrow) return false;
     const auto goal = [&] { return Player::inWindow(Player::where(arrow) - reach); };
     player.dragTo(lerp(player.finger(), goal(), 0.4F));
@@ -17,7 +17,7 @@ bool dragToArrow(Player& player, const Sprite* thing, const std::string& name, P
 bool moveInFruitPicking(Player& player, std::string_view fruits) {
     const Sprite* fruit = Player::ready(fruits);
     if (!fruit) return false;
-    dragToArrow(player, fruit, "fruit", {0, 30});
+    bringToArrow(player, fruit, "fruit", {0, 30});
     if (Player::ready(fruits)) return true;
     player.wait(0.5s);
     player.shot("basket-full");
