@@ -4,6 +4,8 @@
 
 #include "levels/level02/bedroom_view.h"
 #include "levels/level03/farm_view.h"
+#include "levels/level04/garden_clean_view.h"
+#include "levels/level05/farm_view.h"
 #include "levels/level06/tractor_view.h"
 #include "levels/level07/water_melon_view.h"
 #include "levels/level08/fish_view.h"
@@ -16,8 +18,8 @@ void startChosenLevel() {
     constexpr std::array<std::shared_ptr<Scene> (*)(), kLevelCount> kFactories{nullptr,
                                                                                BedRoomClean_View2::createScene,
                                                                                Farm_View3::createScene,
-                                                                               nullptr,
-                                                                               nullptr,
+                                                                               GardenCleanView4::createScene,
+                                                                               FarmView5::createScene,
                                                                                TractorView6::createScene,
                                                                                WaterMelonView7::createScene,
                                                                                FishView8::createScene,

@@ -1,0 +1,142 @@
+#include "platform/orbenza.h"
+#include "player/arrow_moves.h"
+#include "player/walkthrough.h"
+
+namespace farm {
+namespace {
+
+TEST_PLAY_THROUGH(4);
+
+constexpr std::string_view kHammer = "V4_PnlTool_Hummer.png";
+constexpr std::string_view kCrane = "V4_UseTool_Crane_%d.png";
+constexpr std::string_view kFruits = "V4_TreeFruit_%d.png";
+constexpr Point kGrab{577, 550};
+constexpr Point kOverTruck{1001, 324};
+constexpr Point kOverBasket{662, 120};
+
+class Level4 : public testing::Test {
+protected:
+    explicit Level4(const Player::Options& options = {}) : player(options) { player.enterLevel(4); }
+
+    void playUntilReady(std::string_view picture) {
+        Walkthrough::of(4).playUntil(player, [&] { return Player::ready(picture) != nullptr; });
+    }
+    /// Takes the crane to a point in one move, and waits until it can be taken again.
+    void steerTo(Point finger) {
+        player.carry(kGrab, finger, 1);
+        player.wait(1.1s);
+    }
+    size_t arrowsForCrane() {
+        player.press(kGrab);
+        const size_t arrows = Player::allSeen(kArrowPicture).size();
+        player.lift();
+        player.wait(0.7s);
+        return arrows;
+    }
+
+    Player player;
+};
+
+TEST_F(Level4, TheHammerGoesHomeFromAWrongPlaceAndChopsThreeTimesAtTheRightOne) {
+    player.wait(2.5s);
+    player.carry({116, 361}, {500, 500});
+    EXPECT_FALSE(Player::seen(kArrowPicture));
+    player.wait(0.6s);
+    EXPECT_FALSE(Player::seen("V4_UseTool_Hummer.png"));
+
+    player.carry(Player::where(Player::ready(kHammer)), {772, 138}, 1);
+    player.tap({116, 361});
+    player.wait(2.3s);
+    EXPECT_EQ(player.timesPlayed("WoodCutSound.mp3"), 3);
+    EXPECT_FALSE(Player::ready("V4_PnlTool_Crane.png"));
+    player.wait(0.2s);
+    EXPECT_TRUE(Player::ready("V4_PnlTool_Crane.png"));
+    EXPECT_EQ(Player::seen(kHammer)->opacity(), Spent);
+    EXPECT_NEAR(Player::seen("V4_CutPartTree_1.png")->rotation(), -15, 0.01);
+    EXPECT_NEAR(Player::seen("V4_CutPartTree_2.png")->position().y, 153, 0.01);
+}
+
+TEST_F(Level4, TheCraneTakesOneLoadAtATimeAndTheStonesOnlyAfterTheLogs) {
+    playUntilReady(kCrane);
+    EXPECT_EQ(arrowsForCrane(), 2);
+    steerTo({558, 360});  // only the tall stone
+    EXPECT_EQ(player.timesPlayed("Pick.mp3"), 0);
+
+    steerTo({853, 200});
+    steerTo({552, 200});
+    EXPECT_EQ(player.timesPlayed("Pick.mp3"), 1);
+    EXPECT_EQ(arrowsForCrane(), 1);
+    EXPECT_TRUE(Player::seen("V4_UseTool_Crane_2.png"));
+
+    for (const Point finger : {kOverTruck, Point{552, 200}, kOverTruck}) steerTo(finger);
+    EXPECT_EQ(player.timesPlayed("StoneInMachineSFX.mp3"), 2);
+    EXPECT_EQ(arrowsForCrane(), 4);
+
+    playUntilReady("Horse_MainThumb_2.png");
+    EXPECT_EQ(player.timesPlayed("StoneInMachineSFX.mp3"), 6);
+    player.wait(2s);
+    EXPECT_FALSE(Player::seen(kCrane) || Player::seen("V3_Truck_%d.png") || Player::seen("V4_Stone_%d.png"));
+}
+
+TEST_F(Level4, TheCraneFindsItsRestAfterACancelledTouch) {
+    playUntilReady(kCrane);
+    player.press(kGrab);
+    player.moveTo({300, 400});
+    player.cancelTouch();
+    player.tap({300, 400});
+    player.wait(0.6s);
+    EXPECT_EQ(Player::ready(kCrane)->position(), Point(577, 835));
+}
+
+TEST_F(Level4, NoFruitIsLostToAWrongDropOrACancelledTouch) {
+    playUntilReady(kFruits);
+    const std::vector<Sprite*> fruits = Player::all(kFruits);
+    player.carry(Player::where(fruits[0]), {600, 500});
+    player.wait(0.6s);
+    EXPECT_EQ(Player::allSeen(kFruits).size(), 6);
+    EXPECT_FALSE(Player::seen("Common_hand.png"));
+
+    player.press(Player::where(fruits[0]));
+    player.cancelTouch();
+    player.tap(fruits[4]);
+    player.wait(0.6s);
+    EXPECT_EQ(Player::allSeen(kFruits).size(), 6);
+
+    for (const Sprite* fruit : fruits) player.carry(Player::where(fruit), kOverBasket, 1);
+    EXPECT_EQ(Player::allSeen("V4_MoveFruit.png").size(), 6);
+    player.wait(1.9s);
+    EXPECT_EQ(Walkthrough::of(4).timesEnded(player), 0);
+    player.wait(0.2s);
+    EXPECT_EQ(Walkthrough::of(4).timesEnded(player), 1);
+}
+
+class Level4WithAds : public Level4 {
+protected:
+    Level4WithAds() : Level4({.ads = true}) {}
+};
+
+TEST_F(Level4WithAds, AVideoFreesTheWoolsAndTheNetsShowTheLastChoice) {
+    constexpr std::string_view kWools = "HorseClothPop_PnlWool_%d.png";
+    playUntilReady(kWools);
+    player.wait(2s);
+    pickFromList(player, kWools, 6);
+    player.wait(0.6s);
+    EXPECT_EQ(WhichHorseCloth, 0);
+    player.tap(Player::seen("KV_watch.png"));
+    OrbenzaOnUserEarnedReward();
+    player.wait(0.5s);
+    EXPECT_EQ(store().getInt("KV_Level_4_ThumbButtons1"), 1);
+
+    for (const int wool : {4, 6}) {
+        pickFromList(player, kWools, wool);
+        player.wait(0.6s);
+    }
+    player.tap(Player::ready("Popup_DoneBtn.png"));
+    player.wait(1.2s);
+    EXPECT_FALSE(Player::seen("V4_FruitNet_%d.png"));
+    playUntilReady("V1_PnlTool_Megnifier.png");
+    EXPECT_EQ(Player::allSeen("V4_FruitNet_6.png").size(), 6);
+}
+
+}  // namespace
+}  // namespace farm

@@ -1,0 +1,48 @@
+#include "player/walkthrough.h"
+
+#include "player/arrow_moves.h"
+
+namespace farm {
+namespace {
+
+void workCrane(Player& player, const Sprite* crane) {
+    const bool loaded = crane->picture() == "V4_UseTool_Crane_2.png";
+    const bool logs = Player::seen("V4_CutPartTree_%d.png") != nullptr;
+    const std::string name = std::string(loaded ? "drop-" : "lift-") + (logs ? "log" : "stone");
+    // An arrow floats above what is to be lifted, but is itself the target over the truck.
+    if (!bringToArrow(player, crane, name, {0, loaded ? -50 : 0})) return;
+    player.wait(0.1s);
+    player.shot(name);
+}
+
+void nextMove(Player& player) {
+    if (moveInKnitting(player, 3)) {
+        if (player.timesPlayed("ShilaySFX.mp3") > 20) player.shot("net-growing");
+    } else if (Player::seen("V4_LeafPop_BackPart.png")) {
+        player.wait(1s);
+        player.shot("germs");
+        if (const Sprite* germ = Player::ready("V4_LeafPop_Germs_%d_%d.png")) player.tap(germ);
+        player.shot("germ-caught");
+    } else if (const Sprite* hammer = Player::ready("V4_PnlTool_Hummer.png")) {
+        if (!bringToArrow(player, hammer, "hammer", {-70, 30})) return;
+        player.wait(0.6s);
+        player.shot("chopping");
+    } else if (const Sprite* icon = Player::ready("V4_PnlTool_Crane.png")) {
+        player.wait(1.5s);
+        player.shot("truck");
+        player.tap(icon);
+    } else if (const Sprite* crane = Player::ready("V4_UseTool_Crane_%d.png")) {
+        workCrane(player, crane);
+    } else if (const Sprite* wool = Player::ready("Horse_MainThumb_2.png")) {
+        bringToArrow(player, wool, "wool");
+    } else if (const Sprite* magnifier = Player::ready("V1_PnlTool_Megnifier.png")) {
+        bringToArrow(player, magnifier, "magnifier");
+    } else {
+        moveInFruitPicking(player, "V4_TreeFruit_%d.png");
+    }
+}
+
+const Walkthrough kWalkthrough{4, "GardenCleanViewEnd", nextMove};
+
+}  // namespace
+}  // namespace farm

@@ -1,0 +1,27 @@
+#include "player/arrow_moves.h"
+
+namespace farm {
+
+bool bringToArrow(Player& player, const Sprite* thing, const std::string& name, Point reach) {
+    player.shot(name + "-ready");
+    player.press(Player::where(thing));
+    const Sprite* arrow = Player::seen(kArrowPicture);
+    if (!arrow) return false;
+    const auto goal = [&] { return Player::inWindow(Player::where(arrow) - reach); };
+    player.dragTo(lerp(player.finger(), goal(), 0.4F));
+    player.shot(name + "-in-hand");
+    player.dragTo(goal());
+    return true;
+}
+
+bool moveInFruitPicking(Player& player, std::string_view fruits) {
+    const Sprite* fruit = Player::ready(fruits);
+    if (!fruit) return false;
+    bringToArrow(player, fruit, "fruit", {0, 30});
+    if (Player::ready(fruits)) return true;
+    player.wait(0.5s);
+    player.shot("basket-full");
+    return true;
+}
+
+}  // namespace farm
