@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "levels/level01/animal_clean_view.h"
 #include "levels/level10/eat_view.h"
 
 namespace farm {
 
 void startChosenLevel() {
     constexpr std::array<std::shared_ptr<Scene> (*)(), kLevelCount> kFactories{
-        nullptr,  // 1
+        AnimalClean_View1::createScene,
         nullptr,  // 2
         nullptr,  // 3
         nullptr,  // 4
