@@ -126,7 +126,8 @@ void moveInStable(Player& player) {
 void moveInYard(Player& player) {
     if (Player::seen("DogGerm_Hair.png")) return catchGerm(player);
     if (Player::seen("DogLeg_Popup.png")) return dressLeg(player);
-    if (!isPressed("Popup_CloseBtn.png") && moveInPainting(player, "V1_NestPop_Egg.png", 7)) return;
+    if (Player::seen("V1_NestPop_Nest.png") && isPressed("Popup_CloseBtn.png")) return;
+    if (moveInPainting(player, "V1_NestPop_Egg.png", 7)) return;
 
     if (takeTool(player, "Soap")) return rubAll(player, "Pig_Bubble.png", Ready, "Soap");
     if (takeTool(player, "WaterPipe")) return rubAll(player, "Pig_Bubble.png", Inert, "WaterPipe", {120, -120});

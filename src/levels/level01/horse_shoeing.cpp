@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "levels/level01/blinking_slot.h"
+#include "levels/level01/popup_motions.h"
 
 namespace farm::level01 {
 namespace {
@@ -21,7 +21,6 @@ Action beckon() { return pulse(1.05); }
 Action slideInTo(Point home) {
     return sequence(sound("Panel Entry.mp3"), backOut(moveTo(0.5s, home)), fadeTo(0s, Ready));
 }
-Action slideOut() { return backIn(moveBy(0.5s, -kOffRight)); }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "levels/level01/leg_dressing.h"
 
-#include "levels/level01/blinking_slot.h"
 #include "levels/level01/icon_home.h"
+#include "levels/level01/popup_motions.h"
 
 namespace farm::level01 {
 namespace {
@@ -16,7 +16,6 @@ constexpr const char* kClosedTube = "DogLeg_Pop_ThumbTube.png";
 constexpr const char* kPlasterTool = "V1_PnlTool_PlasterThumb.png";
 
 Action beckon() { return pulse(1.1); }
-Action slideOut() { return backIn(moveBy(0.5s, -kOffRight)); }
 
 }  // namespace
 
