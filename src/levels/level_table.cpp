@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/level01/animal_clean_view.h"
 #include "levels/level02/bedroom_view.h"
 #include "levels/level03/farm_view.h"
 #include "levels/level04/garden_clean_view.h"
@@ -15,16 +16,11 @@
 namespace farm {
 
 void startChosenLevel() {
-    constexpr std::array<std::shared_ptr<Scene> (*)(), kLevelCount> kFactories{nullptr,
-                                                                               BedRoomClean_View2::createScene,
-                                                                               Farm_View3::createScene,
-                                                                               GardenCleanView4::createScene,
-                                                                               FarmView5::createScene,
-                                                                               TractorView6::createScene,
-                                                                               WaterMelonView7::createScene,
-                                                                               FishView8::createScene,
-                                                                               VegStore_View9::createScene,
-                                                                               EatView10::createScene};
+    constexpr std::array<std::shared_ptr<Scene> (*)(), kLevelCount> kFactories{
+        AnimalClean_View1::createScene, BedRoomClean_View2::createScene, Farm_View3::createScene,
+        GardenCleanView4::createScene,  FarmView5::createScene,          TractorView6::createScene,
+        WaterMelonView7::createScene,   FishView8::createScene,          VegStore_View9::createScene,
+        EatView10::createScene};
     if (WhichLevel >= 1 && WhichLevel <= kLevelCount) scenes().replace(kFactories[WhichLevel - 1]());
 }
 

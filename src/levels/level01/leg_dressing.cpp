@@ -1,0 +1,178 @@
+#include "levels/level01/leg_dressing.h"
+
+#include "levels/level01/icon_home.h"
+#include "levels/level01/popup_motions.h"
+
+namespace farm::level01 {
+namespace {
+
+constexpr std::array<Point, 2> kSpots{{{535, 414}, {603, 326}}};
+constexpr std::array<Point, 5> kOutlines{{{562, 414}, {565, 380}, {571, 335}, {576, 287}, {577, 235}}};
+constexpr Point kTubeHome{291, 156};
+constexpr Point kCapHome{290, 215};
+constexpr Point kPackHome{338, 134};
+constexpr Point kPlasterHome{328, 132};
+constexpr const char* kClosedTube = "DogLeg_Pop_ThumbTube.png";
+constexpr const char* kPlasterTool = "V1_PnlTool_PlasterThumb.png";
+
+Action beckon() { return pulse(1.1); }
+
+}  // namespace
+
+LegDressing::LegDressing(LevelFrame& frame, Dog& dog, HintRings& hintRings, std::function<void()> gone)
+    : TaskPopup(frame), dog_(dog), hintRings_(hintRings), gone_(std::move(gone)) {
+    add("DogGerm_Popup.png", {570, 286});
+    add("DogLeg_Popup.png", kMiddle);
+    add("DogLeg_Injury.png", kMiddle);
+    for (const Point at : kSpots)
+        spots_.push_back(add("DogLeg_TubLiq.png", at, {.anchor = {{0.5, 1}}, .scale = {1, 0}}));
+    for (int number = 1; const Point at : kOutlines)
+        outlines_.push_back(add(numbered("DogLeg_UsePlaster_%d.png", number++), at, {.hidden = true}));
+    addBox();
+    tube_ = add(kClosedTube, kTubeHome - kOffRight, {.opacity = Inert});
+    squirt_ = tube_->add<Sprite>("DogLeg_UseTubeCream.png", {53, 165}, {.anchor = {{0.5, 0.1}}, .hidden = true});
+    cap_ = add("DogLeg_TubCap.png", kCapHome, {.hidden = true});
+    pack_ = add("DogLeg_Pop_ThumbPlaster.png", kPackHome - kOffRight);
+    plaster_ = add("DogLeg_MovePlaster.png", kPlasterHome - kOffRight, {.opacity = Inert});
+}
+
+void LegDressing::DogLegPopupOpen() {
+    for (Sprite* each : outlines_) each->run(blinkGrey());
+    squirt_->run(pulse(1.05, 1, 0.2s));
+    open([this] { tube_->run(moveTo(0.5s, kTubeHome), fadeTo(0s, Ready), beckon()); });
+}
+
+void LegDressing::touchBegan(const Touch& touch) {
+    if (takes(tube_, touch)) {
+        take(tube_);
+        openTube();
+    } else if (takes(plaster_, touch)) {
+        take(plaster_);
+        outline()->show();
+    }
+}
+
+void LegDressing::take(Sprite* item) {
+    tapSound();
+    settle(item);
+    held_ = item;
+}
+
+void LegDressing::touchMoved(const Touch& touch) {
+    if (!held_) return;
+    const Point finger = layer_->toLocal(touch);
+    held_->setPosition(noLowerThan(100, finger));
+
+    // Boxes are compared as they are, so the hit point goes into the space of what it is to meet.
+    Sprite* hitPoint = frame_.hitPoint();
+    if (held_ == plaster_) {
+        hitPoint->setPosition(finger);
+        if (hitPoint->meets(outline())) stickPlaster();
+        return;
+    }
+    hitPoint->setPosition(frame_.level()->toLocal(touch));
+    for (int ring = 1; Sprite * spot : spots_)
+        if (hitPoint->meets(hintRings_[ring++]) && spot->opacity() == Ready) return cream(spot);
+}
+
+void LegDressing::touchEnded(const Touch& /*touch*/) {
+    if (!held_) return;
+    hintRings_.hideAll();
+    frame_.hold(0.6s);
+    audio().playEffect("Panel Exit.mp3");
+    if (held_ == tube_)
+        closeTube(0.5s);
+    else
+        outline()->hide();
+    held_->run(moveTo(0.5s, held_ == tube_ ? kTubeHome : kPlasterHome), beckon());
+    held_ = nullptr;
+}
+
+void LegDressing::openTube() {
+    tube_->setPicture("DogLeg_TubAnim_1.png");
+    cap_->show();
+    cap_->stopActions();
+    cap_->run(together(rotateBy(0.5s, -360), jumpTo(0.5s, {219, 84}, 50)));
+    const Point toRing{GameLayerPositionX, 2.5 * LongdeviceScaleYDiff - 50};
+    for (int ring = 1; const Sprite* spot : spots_) {
+        if (spot->opacity() == Ready) hintRings_.showAt(ring, spot->position() + toRing);
+        ++ring;
+    }
+}
+
+void LegDressing::closeTube(Time duration) {
+    cap_->stopActions();
+    cap_->run(together(moveTo(duration, kCapHome), rotateTo(duration, 0)),
+              call([this] { tube_->setPicture(kClosedTube); }), hide());
+}
+
+void LegDressing::cream(Sprite* spot) {
+    held_ = nullptr;
+    hintRings_.hideAll();
+    tube_->setOpacity(Inert);
+    spot->setOpacity(Inert);
+    const auto squeeze = [this, spot] {
+        audio().loopEffect("cream.mp3");
+        squirt_->show();
+        spot->run(scaleTo(2s, 1));
+    };
+    const auto stopSqueezing = [this, spot] {
+        squirt_->hide();
+        audio().stopAllEffects();
+        frame_.sparkle(spot->position() + Point{GameLayerPositionX, 1.5 * LongdeviceScaleYDiff});
+    };
+    tube_->run(moveTo(0.5s, spot->position() + Point{95, 0}), sound("Panel Entry.mp3"), backOut(rotateBy(0.5s, -90)),
+               call(squeeze), moveBy(2s, {0, -100}), call(stopSqueezing), backOut(rotateTo(0.5s, 0)),
+               backIn(moveTo(0.5s, kTubeHome)), call([this] { countSpot(); }));
+}
+
+void LegDressing::countSpot() {
+    closeTube(0.3s);
+    frame_.hold(0.5s);
+    if (++stepCounter_ < std::ssize(spots_)) {
+        tube_->setOpacity(Ready);
+        return tube_->run(beckon());
+    }
+    frame_.praise();
+    audio().playEffect("Panel Exit.mp3");
+    tube_->run(slideOut(), call([this] { bringInPlasters(); }));
+}
+
+void LegDressing::bringInPlasters() {
+    pack_->run(moveTo(0.5s, kPackHome));
+    plaster_->run(moveTo(0.5s, kPlasterHome), fadeTo(0s, Ready), beckon());
+}
+
+void LegDressing::stickPlaster() {
+    held_ = nullptr;
+    plaster_->setPosition(kPlasterHome);
+    Sprite* stuck = outline();
+    stuck->stopActions();
+    stuck->setTint({254, 254, 254});
+    stuck->setOpacity(Inert);
+    stuck->setScale(0);
+    stuck->run(backOut(scaleTo(0.5s, 1)));
+    frame_.sparkle(stuck->position() + Point{GameLayerPositionX, 0});
+    if (++plasterStage_ <= std::ssize(outlines_)) return;
+
+    dog_.wearPlaster();
+    plaster_->setOpacity(Inert);
+    frame_.praise();
+    audio().playEffect("Panel Exit.mp3");
+    pack_->run(slideOut());
+    plaster_->run(slideOut(), call([this] { close(gone_); }));
+}
+
+Plaster::Plaster(ToolPanel& panel, Dog& dog, HintRings& hintRings)
+    : PopupTool(panel, {.icon = kPlasterTool, .inHand = kPlasterTool, .home = raisedHome({115, 243}), .lowestY = 47},
+                {edge(585, 126), 0.4, 0.5}),
+      popup_(panel.frame(), dog, hintRings, [this] {
+          frame_.sparkle(edge(586, 132));
+          panel_.nextTool();
+      }) {}
+
+void Plaster::arrived() {
+    shrinkAwayAt(edge(585, 97), [this] { popup_.DogLegPopupOpen(); });
+}
+
+}  // namespace farm::level01
