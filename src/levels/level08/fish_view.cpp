@@ -6,6 +6,7 @@ void FishView8::init() {
     frame_.announce("FishView");
     Orbenza::removeOrbenzaRewardListener();
 
+    tools_.hands()->setZ(15);
     pond_.emplace(frame_);
     cutter_.emplace(tools_, *pond_);
     welder_.emplace(tools_, *pond_);

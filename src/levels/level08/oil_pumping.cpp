@@ -20,9 +20,10 @@ OilPumping::OilPumping(ToolPanel& panel, Pond& pond) : PondTool(panel, pond, kPu
 
     handle_ = bank->add<Sprite>("V8_OilPump_Handle.png", {1837, 398}, {.opacity = Inert, .hidden = true});
     pump_ = bank->add<Sprite>("V8_OilPump.png", {1788, 183}, {.hidden = true});
+    // The shadow's picture also holds the back of the gauge, so it goes behind the oil.
+    pump_->add<Sprite>("V8_OilPumpShadow.png", pump_->middle(), {.z = -1});
     gauge_ = pump_->add(std::make_shared<ProgressBar>("V6_OilInOilPump.png", ProgressBar::Fill::Upward), {160, 195},
                         {.z = -1});
-    pump_->add<Sprite>("V8_OilPumpShadow.png", pump_->middle(), {.z = -1});
     handleHint_ = addTapHint(frame_.game(), {1853, 404});
     handleHint_->setGlobalZ(3);
 }

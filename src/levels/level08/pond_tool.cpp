@@ -33,7 +33,8 @@ void PondTool::finishWithPraise() {
     audio().stopAllEffects();
     frame_.praise();
     audio().playEffect("Tool Entry & Exit 1.mp3");
-    inHand_->run(backIn(moveTo(0.5s, home())), call([this] { handOver(); }), putAway());
+    // Parked but not hidden, so that the welder's last smoke can drift away.
+    inHand_->run(backIn(moveTo(0.5s, home())), call([this] { handOver(); }), place(kParked));
 }
 
 void PondTool::handOver() {

@@ -83,9 +83,9 @@ constexpr std::array<Course, 5> kCourses{{{{-100, -251}, {2500, -251}, 40s},
                                           {{2600, -253}, {-100, -253}, 50s},
                                           {{-100, -207}, {2500, -207}, 60s}}};
 
-/// Turns to face one bank or the other, and swims there.
+/// Swims to one bank or the other, and turns about there.
 Action swimTo(Point bank, Time duration) {
-    return sequence(scaleTo(0s, {bank.x < 0 ? 1 : -1, 1}), moveTo(duration, bank));
+    return sequence(moveTo(duration, bank), scaleTo(0s, {bank.x < 0 ? -1 : 1, 1}));
 }
 
 }  // namespace
@@ -111,6 +111,7 @@ void Shoal::GermsMove() {
     for (size_t index = 0; index < fish_.size(); ++index) {
         const auto& [out, back, eachWay] = kCourses[index];
         fish_[index].body->stopActions();
+        if (out.x > 0) fish_[index].body->setScale({-1, 1});
         fish_[index].body->run(forever(swimTo(out, eachWay), swimTo(back, eachWay)));
     }
 }
