@@ -45,7 +45,7 @@ TEST_F(Level9, WipingAndSoakingTake123MovesAcrossARelease) {
     EXPECT_EQ(movesToClear("V3_Pnl_Tool_5.png", {536, 190}, the("V9_SandInClay.png")), 123);
 
     // The jug is on its way home, and its hidden icon must not hand it out again.
-    player.tap({124, 149});
+    player.press({124, 149});
     EXPECT_FALSE(player.isLooping("add_water.mp3"));
 }
 
@@ -74,7 +74,9 @@ TEST_F(Level9, StitchesComeInOrderHalfASecondApartAndSurviveARelease) {
 
 TEST_F(Level9, TheScoopGoesBackIntoItsBucketOrPoursForThreeSecondsByItself) {
     const Point bucket = Player::where(playTo("V9_PnlTool_Sand.png"));
+    audio().loopEffect("SparkleSFX_1.mp3");  // stands for whatever is still sounding
     player.carry(bucket, {700, 500});
+    EXPECT_TRUE(player.audio().looping.empty());
     EXPECT_TRUE(Player::seen("V9_PnlTool_Sand_2.png"));
     player.wait(0.7s);
     EXPECT_TRUE(Player::ready("V9_PnlTool_Sand.png"));

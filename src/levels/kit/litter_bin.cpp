@@ -8,6 +8,7 @@ namespace farm {
 namespace {
 
 constexpr Point kBinPlace{1020, 108};
+constexpr Point kOverBin{1019, 216};
 constexpr Point kInsideBin{96, 107};
 
 }  // namespace
@@ -17,7 +18,7 @@ LitterBin::LitterBin(LevelFrame& frame, HintRings& rings, const Look& look)
       rings_(rings),
       look_(look),
       bin_(addDustbin(frame.game(), kBinPlace, {.z = look.z})),
-      arrow_(addArrow(frame.game(), {1019, 216})) {
+      arrow_(addArrow(frame.game(), kOverBin)) {
     arrow_->setGlobalZ(3);
 }
 
@@ -43,6 +44,7 @@ void LitterBin::touchBegan(const Touch& touch) {
     held_ = *taken;
     held_->setZ(10);
     takenFrom_ = held_->position();
+    arrow_->setPosition(kOverBin);
     arrow_->show();
     rings_.hideAll();
 }

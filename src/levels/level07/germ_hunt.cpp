@@ -20,6 +20,7 @@ GermHunt::GermHunt(ToolPanel& panel, const Field& field, LitterBin& bin)
 
 void GermHunt::pickUp(Point finger) {
     Tool::pickUp(finger);
+    arrow_->setPosition(kSickMelon);
     arrow_->show();
 }
 

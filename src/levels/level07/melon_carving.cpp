@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kFacePictures = "V7_Pop1_UseFaceShap_%d.png";
 constexpr Point kFacePlace{560, 316};
 constexpr Point kMelonPlace{555, 332};
+constexpr Point kOverMelon{558, 366};
 constexpr Point kKnifeHome{330, 183};
 constexpr std::array<Point, 5> kThumbnails{{{304, 142}, {434, 142}, {564, 142}, {694, 142}, {824, 142}}};
 
@@ -31,7 +32,7 @@ MelonCarving::MelonCarving(LevelFrame& frame, Sprite* carvedFace, std::function<
     knifeTip_ = add("Dummy.png", kParked, {.hidden = true});
     doneButton_ = add("Popup_DoneBtn.png", {850, 255}, {.hidden = true});
     doneButton_->run(pulse(0.7, 0.8));
-    arrow_ = addArrow(layer_, {558, 366});
+    arrow_ = addArrow(layer_, kOverMelon);
 }
 
 void MelonCarving::WaterMelonPopupOpn() {
@@ -79,6 +80,7 @@ void MelonCarving::takeKnife() {
     tapSound();
     knifeHeld_ = true;
     settle(knife_);
+    arrow_->setPosition(kOverMelon);
     arrow_->show();
 }
 

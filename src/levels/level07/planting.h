@@ -34,6 +34,7 @@ public:
     Digging(ToolPanel& panel, const Field& field);
 
 private:
+    Rect area(size_t furrow) const override { return field_.furrowsBegun[furrow]->box(); }
     void rub(size_t furrow) override;
 
     ParticleSystem* clods_;

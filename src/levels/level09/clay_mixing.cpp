@@ -13,6 +13,11 @@ SandPouring::SandPouring(ToolPanel& panel, const Stall& stall)
       heap_(stall.sandHeap),
       fallingSand_(addStoppedParticles(inHand_, "SandParticle.plist", {39, 45}, 30)) {}
 
+void SandPouring::release() {
+    audio().stopAllEffects();
+    StoredTool::release();
+}
+
 void SandPouring::arrive() {
     spend();
     inHand_->setPosition({450, 240});
@@ -44,6 +49,7 @@ Soaking::Soaking(ToolPanel& panel, const Stall& stall, std::function<void()> don
 
 void Soaking::pickUp(Point finger) {
     Tool::pickUp(finger);
+    arrow_->setPosition(kOverClay);
     arrow_->show();
     audio().loopEffect("add_water.mp3");
 }

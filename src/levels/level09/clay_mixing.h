@@ -11,6 +11,7 @@ public:
     SandPouring(ToolPanel& panel, const Stall& stall);
 
 private:
+    void release() override;
     void arrive() override;
     void endPouring();
 

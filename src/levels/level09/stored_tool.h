@@ -12,13 +12,21 @@ protected:
         : Tool(panel, look),
           fullIcon_(look.icon),
           emptyIcon_(emptyIcon),
+          target_(target),
           arrow_(addArrow(frame_.game(), target, 0.6F, 0.5F, 5)) {}
 
     void pickUp(Point finger) override {
         Tool::pickUp(finger);
         icon_->show();
         icon_->setPicture(emptyIcon_);
+        arrow_->setPosition(target_);
         arrow_->show();
+    }
+
+    void release() override {
+        arrow_->hide();
+        Tool::release();
+        refillIconOnArrival();
     }
 
     /// For when the tool sets off home.
@@ -37,13 +45,8 @@ private:
         arrive();
     }
 
-    void release() override {
-        arrow_->hide();
-        Tool::release();
-        refillIconOnArrival();
-    }
-
     std::string fullIcon_, emptyIcon_;
+    Point target_;
     Sprite* arrow_;
 };
 
