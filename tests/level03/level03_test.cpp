@@ -108,7 +108,7 @@ TEST_F(Level3, WateringAndCuttingCountMovesAndKeepThemOverARelease) {
 
 TEST_F(Level3, APicketFitsOnlyItsOwnGapAndIsNeverLeftInTheAir) {
     openRepair(player, "V3_French_Broken_1.png");
-    const Sprite* picket = Player::ready("V3_Fence_ThumbFence_5.png");
+    const Sprite* picket = Player::all("V3_Fence_ThumbFence_4.png").at(1);  // the fifth looks like the fourth
     const Point home = picket->position();
     player.carry(home, {325, 335}, 1);
     player.wait(0.6s);
@@ -194,7 +194,9 @@ TEST_P(Erasers, ChangeNothingAtTheGrabAndWipeUnderTheToolForGood) {
         const Sprite* icon = playUntilReady(player, numbered("V3_PopWall_PnlTool_%d.png", tool));
         const Image before = player.screen();
         player.press(Player::where(icon));
-        EXPECT_EQ(changesInPopup(before, player.screen(), {icon, Player::seen("round_Indicator.png")}), 0);
+        const Sprite* ring = Player::seen("round_Indicator.png");
+        EXPECT_LT(distance(Player::where(ring), Point{571, 347} + centredOrigin()), 1) << "the ring is on the coat";
+        EXPECT_EQ(changesInPopup(before, player.screen(), {icon, ring}), 0);
 
         // Around the coat, and then down into its left part.
         for (const Point to : {Point{250, 90}, Point{250, 600}, Point{480, 600}, Point{480, 380}})

@@ -4,6 +4,7 @@ namespace farm {
 namespace {
 
 constexpr std::string_view kArrow = "common_ArrowIndication.png";
+constexpr std::string_view kPickets = "V3_Fence_ThumbFence_%d.png";
 
 Point placeOf(const Node* node) { return node->parent()->toScene()(node->position()); }
 
@@ -101,10 +102,23 @@ bool moveInField(Player& player) {
     return false;
 }
 
+/// A tool whose release went unheard goes home at the end of the next touch.
+void freeHeldTool(Player& player) { player.tap(Player::inWindow({view().visibleSize().width / 2, 5})); }
+
+/// The part with this number if it is ready, or null.
+const Sprite* readyPart(std::string_view thumbs, int part) {
+    if (thumbs != kPickets || part < 4) return Player::ready(numbered(thumbs, part));
+    // The last two pickets share a picture. Each is known by its place on the panel.
+    for (const Sprite* thumb : Player::allSeen(numbered(thumbs, 4)))
+        if (thumb->opacity() == Ready && distance(thumb->position(), part == 4 ? Point{413, 113} : Point{689, 112}) < 1)
+            return thumb;
+    return nullptr;
+}
+
 /// Carries the first ready part to where `targetOf` its number is.
 void fitPart(Player& player, const std::string& name, std::string_view thumbs, const Sprite* (*targetOf)(int)) {
     for (int part = 1; part <= 5; ++part) {
-        const Sprite* thumb = Player::ready(numbered(thumbs, part));
+        const Sprite* thumb = readyPart(thumbs, part);
         if (!thumb) continue;
         player.wait(0.6s);
         player.shot(name + (part < 4 ? "-broken" : "-half-mended"));
@@ -113,6 +127,7 @@ void fitPart(Player& player, const std::string& name, std::string_view thumbs, c
         if (!Player::ready(thumbs)) player.shot(name + "-parts-in");
         return;
     }
+    freeHeldTool(player);
 }
 
 void wipe(Player& player, const Sprite* icon, Point tip, const std::string& name) {
@@ -146,12 +161,9 @@ void mendWall(Player& player) {
             [](int part) -> const Sprite* { return Player::all(numbered("V3_PopWall_UseBrick_%d.png", part)).at(0); });
 }
 
-/// A tool whose release went unheard goes home at the end of the next touch.
-void freeHeldTool(Player& player) { player.tap(Player::inWindow({view().visibleSize().width / 2, 5})); }
-
 void nextMove(Player& player) {
     if (Player::seen("V3_Fence_Popup.png"))
-        return fitPart(player, "fence", "V3_Fence_ThumbFence_%d.png",
+        return fitPart(player, "fence", kPickets,
                        [](int part) -> const Sprite* { return Player::all("V3_FenceMove.png").at(part - 1); });
     if (Player::seen("V3_PipePopup.png"))
         return fitPart(player, "pipe", "V3_PipePopup_ThumbItm_%d.png", [](int part) -> const Sprite* {

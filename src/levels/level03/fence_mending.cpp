@@ -7,6 +7,7 @@ constexpr int kPickets = 5;
 constexpr std::array<Point, 4> kCracks{{{486, 335}, {592, 343}, {765, 328}, {369, 323}}};
 constexpr std::array<Point, kPickets> kGaps{{{484, 333}, {597, 344}, {779, 345}, {325, 335}, {713, 336}}};
 constexpr std::array<Point, kPickets> kThumbs{{{842, 114}, {573, 100}, {293, 105}, {413, 113}, {689, 112}}};
+constexpr std::array<int, kPickets> kThumbKinds{1, 2, 3, 4, 4};
 
 }  // namespace
 
@@ -20,7 +21,7 @@ FenceMending::FenceMending(LevelFrame& frame, std::function<void()> done)
     std::array<Sprite*, kPickets> fenceTargets{};
     for (int i = 0; i < kPickets; ++i) fenceTargets[i] = add("V3_FenceMove.png", kGaps[i], {.hidden = true});
     for (int i = 0; i < kPickets; ++i)
-        addPart(numbered("V3_Fence_ThumbFence_%d.png", i + 1), kThumbs[i], fenceTargets[i]);
+        addPart(numbered("V3_Fence_ThumbFence_%d.png", kThumbKinds[i]), kThumbs[i], fenceTargets[i]);
     addBox();
 }
 

@@ -6,7 +6,7 @@
 
 namespace farm::level03 {
 
-/// Five new pickets go into the fence, each into the gap that has its sticker.
+/// Five new pickets go into the fence, each into a gap of its own. The last two look alike.
 class FenceMending final : public RepairPopup {
 public:
     FenceMending(LevelFrame& frame, std::function<void()> done);

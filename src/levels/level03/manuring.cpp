@@ -56,7 +56,7 @@ void Manuring::pour(int row) {
 
 void Manuring::countHeap() {
     icon_->show();
-    if (++poured_ < Field::kRows) return restIcon(Ready);
+    if (++stepCounter_ < Field::kRows) return restIcon(Ready);
     spend();
     panel_.nextTool();
 }

@@ -19,7 +19,7 @@ private:
 
     ParticleSystem* manureParticle_;
     Field::PerRow<Sprite> heapArrows_{};
-    int poured_ = 0;
+    int stepCounter_ = 0;
 };
 
 }  // namespace farm::level03

@@ -63,7 +63,8 @@ void Plastering::touchBegan(const Touch& touch) {
         icon()->setPicture("V3_PopWall_PnlTool_1_1.png");
     else
         takeEraser(finger);
-    hintRings_.showAt(1, wall_.cementCoat->position() + Point{LongdeviceScaleXDiff, LongdeviceScaleYDiff});
+    // The ring is on the level layer, so it needs the popup's whole offset to lie on the coat in every window.
+    hintRings_.showAt(1, popup_->position() + wall_.cementCoat->position());
     tool()->setPosition(finger);
 }
 
@@ -131,10 +132,10 @@ void Plastering::VisitMask() {
     };
     if (wallStep_ == SecondEraser) return moveIntoMask(wall_.secondCoat);
 
-    wallMask_->drawNode(wall_.backPart);
-    moveIntoMask(wall_.crackPicture);
+    wallMask_->drawNode(wall_.wallBackPart);
+    moveIntoMask(wall_.wallCrackPicture);
     wallMask_->drawNode(wall_.panel);
-    for (Sprite* brick : wall_.bricks) moveIntoMask(brick);
+    for (Sprite* brick : wall_.wallBricks) moveIntoMask(brick);
     moveIntoMask(wall_.cementCoat);
     wallMask_->drawNode(wall_.box);
     wall_.secondCoat->show();
@@ -148,14 +149,14 @@ void Plastering::erase(Point finger) {
     for (Sprite* mark : wallMarks_) {
         if (mark->opacity() != Ready || !popupHit_->meets(mark)) continue;
         mark->setOpacity(Inert);
-        if (++wiped_ == kEnoughMarks) endErasing();
+        if (++stepCounter_ == kEnoughMarks) endErasing();
     }
 }
 
 void Plastering::endErasing() {
     maskReady_ = false;
     wallMask_->clear();
-    wiped_ = 0;
+    stepCounter_ = 0;
     for (Sprite* mark : wallMarks_) mark->setOpacity(Ready);
     audio().stopAllEffects();
     frame_.sparkle(wall_.secondCoat->position());

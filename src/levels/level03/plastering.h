@@ -10,10 +10,10 @@ namespace farm::level03 {
 struct Wall {
     static constexpr int kBricks = 4;
 
-    Sprite* backPart = nullptr;  // the finished wall
-    Sprite* crackPicture = nullptr;
+    Sprite* wallBackPart = nullptr;  // the finished wall
+    Sprite* wallCrackPicture = nullptr;
     Sprite* panel = nullptr;
-    std::array<Sprite*, kBricks> bricks{};
+    std::array<Sprite*, kBricks> wallBricks{};
     Sprite* cementCoat = nullptr;
     Sprite* secondCoat = nullptr;
     Sprite* box = nullptr;
@@ -59,7 +59,7 @@ private:
     std::vector<Sprite*> wallMarks_;
     std::optional<Brush> brush_;  // once an eraser has been taken
     int wallStep_ = Trowel;
-    int wiped_ = 0;
+    int stepCounter_ = 0;
     bool held_ = false;
     bool maskReady_ = false;
 };

@@ -76,7 +76,7 @@ void StonePicking::emptyIntoBin() {
 
 void StonePicking::countStone() {
     icon_->show();
-    if (++binned_ < field_.stones.size()) return arm();
+    if (++stepCounter_ < field_.stones.size()) return arm();
 
     frame_.praise();
     audio().playEffect("Panel Exit.mp3");

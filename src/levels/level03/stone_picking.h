@@ -25,7 +25,7 @@ private:
     Sprite* targetArrow_;
     bool carrying_ = false;
     Point savedPosition_;
-    size_t binned_ = 0;
+    size_t stepCounter_ = 0;
 };
 
 }  // namespace farm::level03

@@ -16,15 +16,15 @@ WallMending::WallMending(LevelFrame& frame, std::function<void()> done)
 
 Wall WallMending::addWall() {
     Wall wall;
-    wall.backPart = add("V3_PopWall_BackPart.png", {570, 325});
-    wall.crackPicture = add("V3_PopWall_Crack.png", {570, 348});
+    wall.wallBackPart = add("V3_PopWall_BackPart.png", {570, 325});
+    wall.wallCrackPicture = add("V3_PopWall_Crack.png", {570, 348});
     wall.panel = addPanel();
     for (int i = 0; i < Wall::kBricks; ++i)
-        wall.bricks[i] = add(numbered("V3_PopWall_UseBrick_%d.png", i + 1), kGaps[i], {.hidden = true});
+        wall.wallBricks[i] = add(numbered("V3_PopWall_UseBrick_%d.png", i + 1), kGaps[i], {.hidden = true});
     wall.cementCoat = add("V3_PopWall_Cement_1.png", {571, 347}, {.opacity = 0});
     wall.secondCoat = add("V3_PopWall_Cement_2.png", {571, 347}, {.hidden = true});
     for (int i = 0; i < Wall::kBricks; ++i)
-        addPart(numbered("V3_PopWall_ThumbBrick_%d.png", i + 1), kThumbs[i], wall.bricks[i]);
+        addPart(numbered("V3_PopWall_ThumbBrick_%d.png", i + 1), kThumbs[i], wall.wallBricks[i]);
     addGhost("V3_PopWall_UseBrick_1.png", kThumbs.front());
     wall.box = addBox();
     return wall;

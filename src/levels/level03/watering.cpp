@@ -19,7 +19,7 @@ void Watering::pickUp(Point finger) {
 void Watering::work(Point /*finger*/) {
     for (int row = 0; row < Field::kRows; ++row)
         if (field_.plantZones[row]->opacity() == Ready && touches(field_.plantZones[row])) water(row);
-    if (grown_ == Field::kRows) putCanBack();
+    if (stepCounter_ == Field::kRows) putCanBack();
 }
 
 void Watering::release() {
@@ -37,7 +37,7 @@ void Watering::water(int row) {
     plant->setScale(0.6);
     field_.plantZones[row]->setOpacity(Inert);
     frame_.sparkle(plant->position() + Point{0, 50});
-    ++grown_;
+    ++stepCounter_;
 }
 
 void Watering::putCanBack() {

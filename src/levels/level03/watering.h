@@ -16,7 +16,7 @@ private:
     void water(int row);
     void putCanBack();
 
-    int grown_ = 0;
+    int stepCounter_ = 0;
 };
 
 }  // namespace farm::level03

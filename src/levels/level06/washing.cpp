@@ -60,6 +60,7 @@ Rinsing::Rinsing(Workshop& workshop)
 }
 
 void Rinsing::pickUp(Point finger) {
+    // In the game layer's space, as when it is dragged, so that it does not jump at the first move in a wide window.
     Washing::pickUp(finger + kPipeFromFinger);
     audio().loopEffect("11shower_spa.mp3");
 }
