@@ -97,7 +97,6 @@ class ToddlerProof : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(ToddlerProof, LevelCanStillBeFinished) {
     const auto [level, seed] = GetParam();
-    if (!Walkthrough::exists(level)) GTEST_SKIP();
     constexpr std::array<Size, 3> kWindows{{{1136, 640}, {2340, 1080}, {2048, 1536}}};
     Player player(
         {.window = kWindows[seed % 3], .ads = seed % 2 == 1, .seed = static_cast<unsigned>(seed), .shots = "toddler"});

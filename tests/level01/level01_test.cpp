@@ -165,7 +165,7 @@ TEST_F(Level1, TheHorseComesBackDressedEightSecondsAfterItsDrinkAndTheEggMayCome
     EXPECT_TRUE(Player::isIn<HorseCleanView1>());
     player->wait(0.6s);
     ASSERT_TRUE(Player::isIn<AnimalClean_View1>());
-    EXPECT_TRUE(Player::seen("Horse_Cloth_5.png"));
+    EXPECT_TRUE(Player::seen("Horse_Cloth_6.png"));
     EXPECT_TRUE(Player::seen("Horse_Leg_Stuff.png"));
     EXPECT_FALSE(Player::ready(kHorse));
     EXPECT_EQ(timesEnded(), 0);

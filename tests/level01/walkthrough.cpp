@@ -108,7 +108,7 @@ void nailShoe(Player& player) {
 void moveInStable(Player& player) {
     if (Player::seen("Horse_StufPop_Stuff.png")) return nailShoe(player);
     if (Player::seen("Popup_DoneBtn.png") && isPressed("Popup_DoneBtn.png")) return;
-    if (moveInKnitting(player, 5)) return;
+    if (moveInKnitting(player, 6)) return;
     if (const Sprite* shoe = Player::ready("Horse_MainThumb_1.png")) {
         carryToHint(player, shoe, kArrow, "shoe");
     } else if (const Sprite* blanket = Player::ready("Horse_MainThumb_2.png")) {

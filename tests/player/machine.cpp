@@ -46,6 +46,7 @@ void RecordedJava::call(const char* /*type*/, const char* method, std::initializ
     calls.push_back(arguments.size() == 0 ? text : text + ")");
 }
 
+std::string sourceFolder() { return SOURCE_FOLDER; }
 std::string buildFolder() { return BUILD_FOLDER; }
 
 Outcome runCommand(const std::string& command) {

@@ -61,6 +61,7 @@ public:
     std::string askString(const char* /*type*/, const char* method) override { return answers[method]; }
 };
 
+std::string sourceFolder();
 std::string buildFolder();
 inline std::string assetFolder() { return buildFolder() + "/assets"; }
 

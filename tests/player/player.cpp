@@ -31,14 +31,6 @@ std::string shotFolder(const Player::Options& options) {
            "x" + std::to_string(static_cast<int>(options.window.height));
 }
 
-bool matches(std::string_view pattern, std::string_view name) {
-    const size_t number = pattern.find("%d");
-    if (number == std::string_view::npos) return pattern == name;
-    const size_t end = name.find_first_not_of("0123456789", number);
-    return name.starts_with(pattern.substr(0, number)) && end != number && end != std::string_view::npos &&
-           matches(pattern.substr(number + 2), name.substr(end));
-}
-
 Rect sceneBox(const Node* node) { return node->toScene().around({{}, node->size()}); }
 
 /// What the window, and any scroll view that it is in, shows of a node.
@@ -68,6 +60,14 @@ void collect(const Node& node, std::string_view picture, std::vector<Sprite*>& f
 }
 
 }  // namespace
+
+bool matches(std::string_view pattern, std::string_view name) {
+    const size_t number = pattern.find("%d");
+    if (number == std::string_view::npos) return pattern == name;
+    const size_t end = name.find_first_not_of("0123456789", number);
+    return name.starts_with(pattern.substr(0, number)) && end != number && end != std::string_view::npos &&
+           matches(pattern.substr(number + 2), name.substr(end));
+}
 
 Player::Player(const Options& options)
     : Machine({options.window, options.gl || !shotFolder(options).empty(), options.dataFolder}),

@@ -7,6 +7,9 @@
 
 namespace farm {
 
+/// In the pattern, "%d" stands for any number.
+bool matches(std::string_view pattern, std::string_view name);
+
 /// Plays the real game as a child would: by touches and keys in the window, one move a frame. It may look at the
 /// scene but changes nothing in it. A missing asset or a touch outside the window fails the test.
 /// Points are in scene units. In a picture's name, "%d" stands for any number.

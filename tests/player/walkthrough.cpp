@@ -24,7 +24,6 @@ Walkthrough::Walkthrough(int number, std::string event, void (*move)(Player&))
 }
 
 const Walkthrough& Walkthrough::of(int level) { return *walkthroughs().at(level); }
-bool Walkthrough::exists(int level) { return walkthroughs().contains(level); }
 
 void Walkthrough::playUntil(Player& player, const std::function<bool()>& condition) const {
     for (const Time limit = player.now() + 900s; !condition(); player.wait(0.2s)) {

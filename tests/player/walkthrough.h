@@ -13,7 +13,6 @@ struct Walkthrough {
     Walkthrough(int number, std::string event, void (*move)(Player&));
 
     static const Walkthrough& of(int level);
-    static bool exists(int level);
 
     /// Makes moves until the condition holds between two of them. Throws when the level seems stuck.
     void playUntil(Player& player, const std::function<bool()>& condition) const;
