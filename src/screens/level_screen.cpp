@@ -104,7 +104,7 @@ void LevelScreen::arrive() {
 }
 
 bool LevelScreen::onTouchesBegan(const Touch& touch) {
-    if (busyLock_->busy()) return true;
+    if (busyLock_->busy()) return false;  // Nor does its release count, however late that comes.
     if (home_->contains(touch))
         goHome();
     else if (more_->contains(touch))

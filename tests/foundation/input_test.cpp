@@ -63,6 +63,16 @@ TEST_F(Touches, OneFingerAndOneMoveAFrame) {
     EXPECT_THAT(log, ElementsAre("down", "to 40", "up", "down", "to 70"));
 }
 
+TEST_F(Touches, AMouseThatLeavesTheWindowStopsAtItsEdge) {
+    addEar("down");
+    send(TouchPhase::Began, {10, 10});
+    for (const int x : {-500, 900}) {
+        send(TouchPhase::Moved, {x, 10});
+        frames(1);
+    }
+    EXPECT_THAT(log, ElementsAre("down", "to 0", "to 400"));
+}
+
 TEST_F(Touches, NothingIsDeliveredWhileTheSwitchIsOffNorKeptForLater) {
     addEar("down");
     input().setEnabled(false);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <jvmti.h>
 
 #include "app/globals.h"
 #include "foundation/reward_counter.h"
@@ -22,6 +23,27 @@ JNIEnv* startCheckedJvm() {
     return JNI_OnLoad(vm, nullptr) == JNI_VERSION_1_6 ? env : nullptr;
 }
 
+/// The checker only minds a frame that overflows, not frames that pile up, so the references are counted.
+int localReferences(JNIEnv* env) {
+    JavaVM* vm = nullptr;
+    jvmtiEnv* tools = nullptr;
+    env->GetJavaVM(&vm);
+    vm->GetEnv(reinterpret_cast<void**>(&tools), JVMTI_VERSION_1_2);
+    jvmtiCapabilities wanted{};
+    wanted.can_tag_objects = 1;
+    tools->AddCapabilities(&wanted);
+
+    jvmtiHeapCallbacks callbacks{};
+    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong,
+                                           jlong, jlong*, jlong*, jint, void* total) {
+        *static_cast<int*>(total) += kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL;
+        return 0;
+    };
+    int count = 0;
+    EXPECT_EQ(tools->FollowReferences(0, nullptr, nullptr, &callbacks, &count), JVMTI_ERROR_NONE);
+    return count;
+}
+
 // One test, because a process gets one JVM.
 TEST(JavaSeam, CallsBothWaysAndSurvivesAFaultyHost) {
     const TempFolder data;
@@ -31,7 +53,8 @@ TEST(JavaSeam, CallsBothWaysAndSurvivesAFaultyHost) {
     ASSERT_TRUE(env);
     const JniJava seam(env);
 
-    for (int round = 0; round < 200; ++round) {  // Enough for the checker to notice a leaked reference.
+    constexpr int kRounds = 200;
+    for (int round = 0; round < kRounds; ++round) {
         NativeBridge::ExitGame();
         AdSponsor::RateGame();
         analytics::LogEvent("Nobody");
@@ -39,6 +62,7 @@ TEST(JavaSeam, CallsBothWaysAndSurvivesAFaultyHost) {
         EXPECT_FALSE(Orbenza::isIconADLoaded());
         EXPECT_TRUE(Orbenza::isInterstitalADLoaded());
     }
+    EXPECT_LT(localReferences(env), kRounds);  // The JVM's own threads hold a few.
     Orbenza::showIconAd(100, 600, 20, 10);
     EXPECT_EQ(Orbenza::getBannerHeight(), 90 + 35 + 20 + 10);
 

@@ -35,6 +35,13 @@ TEST_F(Level10, AWrongFruitIsRefusedAndHoldsTheLevel) {
     EXPECT_TRUE(player.isLooping("HorseEatingSFX.mp3"));
 }
 
+TEST_F(Level10, ATapOnABagShowsNoFruit) {
+    player.tap(bag(0));
+    EXPECT_EQ(player.timesPlayed("Panel Exit.mp3"), 1);
+    player.frameTime = 1ms;  // A real frame may fall on any moment of the way home.
+    EXPECT_FALSE(player.waitUntil([] { return Player::seen("V10_MoveFruit_%d.png"); }, 0.6s));
+}
+
 TEST_F(Level10, ThreeDifferentFruitsThenTheDrinkEndsTheLevelAfterFiveSeconds) {
     std::set<int> eaten;
     while (!Player::ready("V10_ThumbWaterBucket.png")) {

@@ -137,6 +137,23 @@ TEST(Map, ATapOnAMarkerOrBoardChoosesAndADragDoesNot) {
     }
 }
 
+TEST(Map, ATouchThatBeginsWhileItRollsByChoosesNothing) {
+    Player player;
+    player.openMap();
+    const Point spot = Player::where(Player::all("LS_Bord_2.png").at(0));
+    tapAndWait(player, "HomeBtn.png");
+    player.wait(2.5s);
+    player.tap(Player::seen("MS_Play.png"));
+    player.waitUntil(Player::isIn<LevelScreen>);
+
+    player.press(spot);
+    player.wait(1.1s);
+    player.lift();
+    EXPECT_EQ(WhichLevel, 1);
+    player.tap(spot);
+    EXPECT_EQ(WhichLevel, 2);
+}
+
 TEST(Map, OpensWhereItWasLeftAndScrollsAfterTheFifthLevelEndToo) {
     Player player;
     player.enterLevel(10);

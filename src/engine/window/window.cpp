@@ -151,7 +151,12 @@ bool Window::confirm(const std::string& question) {
                                  .colorScheme = &warm};
     int answer = 0;
     input().cancelTouch();
-    return SDL_ShowMessageBox(&box, &answer) == 0 && answer == 1;
+    const bool shown = SDL_ShowMessageBox(&box, &answer) == 0;
+
+    // The taps and keys that reached the window meanwhile must not be played back now.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_FINGERMOTION);
+    return shown && answer == 1;
 }
 
 }  // namespace engine

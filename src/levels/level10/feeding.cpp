@@ -80,7 +80,8 @@ void Feeding::sendFruitBack(Time hold, std::string_view effect) {
     held_.reset();
     frame_.hold(hold);
     audio().playEffect(effect);
-    inHand_->run(moveTo(0.5s, takenAt_), place(kParked));
+    // One that was never dragged would flash by on its way in from where it is parked.
+    if (inHand_->position() != kParked) inHand_->run(moveTo(0.5s, takenAt_), place(kParked));
 }
 
 void Feeding::eat() {
