@@ -245,5 +245,19 @@ TEST_F(Level2, TheSofaMayComeFirstAndTheDrawerThenEndsTheLevel) {
     EXPECT_FALSE(Player::seen("BedRoom_tableDrawer.png"));
 }
 
+class Level2Wide : public Level2 {
+protected:
+    Level2Wide() : Level2({.window = {2340, 1080}}) {}
+};
+
+TEST_F(Level2Wide, TheSprayLeavesTheWindowEvenFromTheFarEndOfItsStain) {
+    player.press(Player::where(reach("V2_DrawerPopThumb_2.png")));
+    const Sprite* stain = Player::seen("V2_Pop_DrawerDirt_2.png");
+    player.rub(Player::where(stain) + Point{stain->size().width / 2, 0}, 245);
+    ASSERT_EQ(stain->opacity(), 0);
+    player.wait(0.6s);
+    EXPECT_FALSE(Player::seen("V2_DrawerPopUseTool_2.png"));
+}
+
 }  // namespace
 }  // namespace farm

@@ -22,7 +22,6 @@ DrawerCleaning::DrawerCleaning(LevelFrame& frame, Room& room, HintRings& rings, 
     front_ = add("V2_Pop_DirtDrawer_1.png", {567, 269}, {.opacity = Inert});
     dust_ = add("V2_Pop_DrawerDirt_1.png", {568, 351}, {.hidden = true});
     stain_ = add("V2_Pop_DrawerDirt_2.png", {553, 178}, {.hidden = true});
-    knobHand_ = addTapHint(layer_, {575, 346});
     addBox();
     Sprite* towelIcon = add("V2_DrawerPopThumb_1.png", kTowelHome - kOffRight, {.opacity = Inert});
     Sprite* sprayIcon = add("V2_DrawerPopThumb_2.png", Point{200, 146} - kOffRight, {.opacity = Inert});
@@ -35,6 +34,7 @@ DrawerCleaning::DrawerCleaning(LevelFrame& frame, Room& room, HintRings& rings, 
 
 void DrawerCleaning::DrawerPopupOpen() {
     cloud_->run(forever(rotateBy(0.5s, 360)));
+    knobHand_ = addTapHint(layer_, {575, 346});
     open([this] { offerDrawer(); });
 }
 

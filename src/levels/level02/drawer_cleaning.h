@@ -39,7 +39,7 @@ private:
     Sprite* front_;
     Sprite* dust_;
     Sprite* stain_;
-    Sprite* knobHand_;
+    Sprite* knobHand_ = nullptr;  // from the opening on, which is when it starts to tap
     Movable towel_, spray_;
     ParticleSystem* suds_;
     Sprite* cloud_;
