@@ -156,11 +156,27 @@ TEST_F(Level1, APlasterSticksWhereItsOutlineShowsOnAWideWindow) {
     EXPECT_EQ(outline->opacity(), Inert);
 }
 
+TEST_F(Level1, APlasterSparklesWhereItSticksOnATallWindow) {
+    launch({.window = {2048, 1536}});
+    const Sprite* plaster = reach("DogLeg_MovePlaster.png");
+    const Point outline = Player::where(Player::all("DogLeg_UsePlaster_1.png").at(0));
+    player->carry(Player::where(plaster), outline, 1);
+
+    const auto& nodes = plaster->parent()->parent()->children();
+    const auto sparkle = std::ranges::find_if(nodes, [](const auto& node) {
+        const auto* particles = dynamic_cast<const ParticleSystem*>(node.get());
+        return particles && particles->file() == "ToolCompleteParticle.plist";
+    });
+    ASSERT_NE(sparkle, nodes.end());
+    EXPECT_LT(distance((*sparkle)->position(), outline), 1);
+}
+
 // The play-through does the egg first.
 TEST_F(Level1, TheHorseComesBackDressedEightSecondsAfterItsDrinkAndTheEggMayComeLast) {
     launch();
     enterStable();
     waterHorse();
+    EXPECT_GT(Player::seen(kHorse)->z(), Player::seen(kBucket)->z()) << "the bucket hides the muzzle";
     player->wait(7.9s);
     EXPECT_TRUE(Player::isIn<HorseCleanView1>());
     player->wait(0.6s);

@@ -6,10 +6,10 @@ KnittingPopup::KnittingPopup(LevelFrame& frame, std::string_view clothPicture, R
     : TaskPopup(frame) {
     add("Popup_BoxBackPart.png", kMiddle);
     add("HorseClothPop_Girl.png", {570, 292});
-    cloth_ = add(clothPicture, {570, 350}, {.scale = 0});
-    knittingHand_ = add("HorseClothPop_Hand_1_1.png", {436, 335}, {.opacity = Inert});
-    woolHand_ = add("HorseClothPop_Hand_2.png", {899, 205}, {.anchor = {{1, 0.25}}, .opacity = Inert});
-    woolBall_ = woolHand_->add<Sprite>("HorseClothPop_Wool_1.png", {94, 184});
+    popupCloth_ = add(clothPicture, {570, 350}, {.scale = 0});
+    knitHand1_ = add("HorseClothPop_Hand_1_1.png", {436, 335}, {.opacity = Inert});
+    knitHand2_ = add("HorseClothPop_Hand_2.png", {899, 205}, {.anchor = {{1, 0.25}}, .opacity = Inert});
+    woolBall_ = knitHand2_->add<Sprite>("HorseClothPop_Wool_1.png", {94, 184});
     wools_.emplace(frame, layer_, ThumbnailStrip::kWools, rewards, rewardGroup);
     addBox();
     doneButton_ = add("Popup_DoneBtn.png", {862, 222}, {.scale = 0.6, .hidden = true});
@@ -29,7 +29,7 @@ void KnittingPopup::ClothPopupOpn() {
 }
 
 void KnittingPopup::touchBegan(const Touch& touch) {
-    if (takes(knittingHand_, touch) || takes(woolHand_, touch)) {
+    if (takes(knitHand1_, touch) || takes(knitHand2_, touch)) {
         tapSound();
         knitting_ = true;
         for (Sprite* hint : hints_) hint->hide();
@@ -54,41 +54,41 @@ void KnittingPopup::confirmWool() {
 
 void KnittingPopup::offerHands() {
     for (Sprite* hint : hints_) hint->show();
-    knittingHand_->setOpacity(Ready);
-    woolHand_->setOpacity(Ready);
+    knitHand1_->setOpacity(Ready);
+    knitHand2_->setOpacity(Ready);
 }
 
 void KnittingPopup::touchMoved(const Touch& /*touch*/) {
     if (!knitting_) return;
     if (!handsMoving_) {
         handsMoving_ = true;
-        knittingHand_->run(loopFrames({"HorseClothPop_Hand_1_1.png", "HorseClothPop_Hand_1.png"}, 0.2s));
-        woolHand_->run(forever(swing(10, 0.5s)));
+        knitHand1_->run(loopFrames({"HorseClothPop_Hand_1_1.png", "HorseClothPop_Hand_1.png"}, 0.2s));
+        knitHand2_->run(forever(swing(10, 0.5s)));
     }
     frame_.playAtMostEvery(0.4s, "ShilaySFX.mp3");
-    cloth_->setScale(cloth_->scale().x + 0.001);
-    if (cloth_->scale().x < 0.95) return;
+    popupCloth_->setScale(popupCloth_->scale().x + 0.001);
+    if (popupCloth_->scale().x < 0.95) return;
 
-    cloth_->setScale(1);
+    popupCloth_->setScale(1);
     stopKnitting();
-    knittingHand_->setOpacity(Inert);
-    woolHand_->setOpacity(Inert);
-    frame_.sparkle(cloth_->position());
+    knitHand1_->setOpacity(Inert);
+    knitHand2_->setOpacity(Inert);
+    frame_.sparkle(popupCloth_->position());
     frame_.praise();
     close([this] { finished(); });
 }
 
 void KnittingPopup::stopKnitting() {
     knitting_ = handsMoving_ = false;
-    knittingHand_->stopActions();
-    woolHand_->stopActions();
+    knitHand1_->stopActions();
+    knitHand2_->stopActions();
 }
 
 void KnittingPopup::touchEnded(const Touch& touch) {
     if (knitting_) {
         frame_.hold(0.3s);
         stopKnitting();
-        woolHand_->run(rotateTo(0.2s, 0));
+        knitHand2_->run(rotateTo(0.2s, 0));
         offerHands();
     } else if (const auto wool = wools_->chooseAndMark(touch)) {
         WhichHorseCloth = *wool;

@@ -18,7 +18,7 @@ protected:
     KnittingPopup(LevelFrame& frame, std::string_view clothPicture, RewardPopup& rewards, int rewardGroup);
 
     /// What is being knitted. Its scale is the progress.
-    Sprite* cloth() const { return cloth_; }
+    Sprite* cloth() const { return popupCloth_; }
 
     /// Dresses the cloth, and whatever else follows the choice, in wool 1 to 7.
     virtual void woolChosen(int wool) = 0;
@@ -31,9 +31,9 @@ private:
     void offerHands();
     void stopKnitting();
 
-    Sprite* cloth_;
-    Sprite* knittingHand_;
-    Sprite* woolHand_;
+    Sprite* popupCloth_;
+    Sprite* knitHand1_;
+    Sprite* knitHand2_;
     Sprite* woolBall_;
     std::optional<ThumbnailStrip> wools_;
     Sprite* doneButton_;

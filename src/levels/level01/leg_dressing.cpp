@@ -152,7 +152,7 @@ void LegDressing::stickPlaster() {
     stuck->setOpacity(Inert);
     stuck->setScale(0);
     stuck->run(backOut(scaleTo(0.5s, 1)));
-    frame_.sparkle(stuck->position() + Point{GameLayerPositionX, 0});
+    frame_.sparkle(stuck->position() + centredOrigin());  // On a tall window the popup stands higher, too.
     if (++plasterStage_ <= std::ssize(outlines_)) return;
 
     dog_.wearPlaster();
