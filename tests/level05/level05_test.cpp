@@ -72,6 +72,7 @@ TEST_F(Level5, TheMachineBreaksOnceHoweverOftenItIsSentToTheGrass) {
     EXPECT_EQ(player.timesPlayed("pop up Window open.mp3"), 1);
     EXPECT_TRUE(Player::seen("V5_GrassRoll_1_2.png") && Player::seen("V5_Grass.png"));
     EXPECT_FALSE(Player::seen("V5_GrassRoll_Shadow.png"));
+    EXPECT_EQ(Player::seen(kMachine)->opacity(), Spent);
 
     playUntilReady(kSeedBag);
     EXPECT_EQ(player.timesPlayed("TapSFX6.mp3"), 1);
@@ -93,7 +94,10 @@ TEST_F(Level5, TheMachineIsMendedInOrderAndWrongDropsCostNothing) {
     player.tap(kSecondPlug);
     EXPECT_EQ(player.timesPlayed("eSpark.mp3"), 0);
 
+    player.press(kFirstPlug);
+    player.cancelTouch();
     player.carry(kFirstPlug, {400, 200});
+    EXPECT_EQ(player.timesPlayed("eSpark.mp3"), 1);
     EXPECT_FALSE(player.isLooping("eSpark.mp3") || Player::seen("V5_Machine_Wire_1_2.png"));
     player.carry(kFirstPlug, {704, 390});
     player.carry(kSecondPlug, {681, 364});

@@ -89,7 +89,9 @@ void GrassRolling::breakDown() {
         backPart_->show();
     };
     const auto openPopup = [this] {
-        spend();
+        icon_->stopActions();  // It stays at whatever size its pulse had reached.
+        icon_->setOpacity(Spent);
+        icon_->show();
         smoke_->stop();
         mending_.MachinePopupOpn();
     };
