@@ -32,8 +32,7 @@ void Broom::work(Point /*finger*/) {
     if (!piles_.empty()) return;
 
     audio().stopAllEffects();
-    frame_.sparkle({658, 101});
-    frame_.praise();
+    frame_.celebrate({658, 101});
     inHand_->stopActions();
     finish();
 }

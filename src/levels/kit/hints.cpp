@@ -30,6 +30,10 @@ void demonstrate(Node* hand, Point from, Point to, Time duration) {
     hand->run(forever(moveTo(duration, to), place(from)));
 }
 
+Action blinkGrey(std::uint8_t dark, std::uint8_t light) {
+    return forever(tintTo(0.5s, {dark, dark, dark}), tintTo(0.5s, {light, light, light}));
+}
+
 void stopAndHide(Node* hint) {
     hint->stopActions();
     hint->hide();
@@ -45,6 +49,11 @@ HintRings::HintRings(Node* parent, const Setup& setup) {
 void HintRings::showAt(int number, Point at) {
     (*this)[number]->setPosition(at);
     showAgain(number);
+}
+
+void HintRings::showOn(std::span<Sprite* const> things, const std::function<bool(const Sprite*)>& toDo, Point offset) {
+    for (int index = 0; index < std::ssize(things); ++index)
+        if (toDo(things[index])) showAt(index + 1, things[index]->position() + offset);
 }
 
 void HintRings::showAgain(int number, Time wait) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "levels/kit/activity.h"
 
@@ -21,6 +22,9 @@ Sprite* addHintHand(Node* parent, Point at = {}, float scale = 1);
 /// Shows `hand` gliding from one point to the other, over and over.
 void demonstrate(Node* hand, Point from, Point to, Time duration);
 
+/// Without end: what is still to be put in its place shows there as a shape that blinks between two greys.
+Action blinkGrey(std::uint8_t dark, std::uint8_t light);
+
 void stopAndHide(Node* hint);
 
 /// Rings that spin around what is still to do. They are numbered from 1; the odd ones turn clockwise.
@@ -30,6 +34,8 @@ public:
 
     Sprite* operator[](int number) const { return rings_[number - 1]; }
     void showAt(int number, Point at);
+    /// Shows ring n at `offset` from the n-th of the things, for each that is still `toDo`.
+    void showOn(std::span<Sprite* const> things, const std::function<bool(const Sprite*)>& toDo, Point offset = {});
     /// Shows a ring where it was last.
     void showAgain(int number, Time wait = 0s);
     void hideAll();

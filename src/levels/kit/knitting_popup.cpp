@@ -73,8 +73,7 @@ void KnittingPopup::touchMoved(const Touch& /*touch*/) {
     stopKnitting();
     knitHand1_->setOpacity(Inert);
     knitHand2_->setOpacity(Inert);
-    frame_.sparkle(popupCloth_->position());
-    frame_.praise();
+    frame_.celebrate(popupCloth_->position());
     close([this] { finished(); });
 }
 

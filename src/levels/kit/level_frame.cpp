@@ -8,7 +8,7 @@ namespace farm {
 LevelFrame::LevelFrame(Layer& level)
     : level_(level),
       settingPanel_(level.add(SettingPanel::create(), {}, {.z = 20})),
-      game_(level.add<Layer>(centredOrigin())) {
+      gameLayer_(level.add<Layer>(centredOrigin())) {
     viewScale(level);
 }
 
@@ -21,20 +21,20 @@ void LevelFrame::announce(const std::string& screenName, const std::string& endE
 }
 
 void LevelFrame::addBackground(std::string_view picture) {
-    busyLock_ = game_->add<Sprite>(picture, kMiddle);
+    busyLock_ = gameLayer_->add<Sprite>(picture, kMiddle);
     hold(2.5s);
 }
 
 void LevelFrame::addTiles(std::string_view pictures) {
-    busyLock_ = game_->add<Sprite>(numbered(pictures, 1), kMiddle);
+    busyLock_ = gameLayer_->add<Sprite>(numbered(pictures, 1), kMiddle);
     const Size tile = busyLock_->size();
-    game_->add<Sprite>(numbered(pictures, 2), kMiddle + Point{tile.width, 0});
-    game_->add<Sprite>(numbered(pictures, 3), kMiddle + Point{0, -tile.height});
-    game_->add<Sprite>(numbered(pictures, 4), kMiddle + Point{tile.width, -tile.height});
+    gameLayer_->add<Sprite>(numbered(pictures, 2), kMiddle + Point{tile.width, 0});
+    gameLayer_->add<Sprite>(numbered(pictures, 3), kMiddle + Point{0, -tile.height});
+    gameLayer_->add<Sprite>(numbered(pictures, 4), kMiddle + Point{tile.width, -tile.height});
     hold(1.2s);
 }
 
-void LevelFrame::addHitPoint(Node* parent) { hitPoint_ = parent->add<Sprite>("Dummy.png", kParked, {.hidden = true}); }
+void LevelFrame::addHitPoint(Node* parent) { hitPoint_ = addHitBox(parent); }
 
 void LevelFrame::addSparkle(Node* parent) {
     stepParticle_ = addStoppedParticles(parent, "ToolCompleteParticle.plist", {320, 550}, 30);
@@ -79,22 +79,13 @@ void LevelFrame::endLevel() {
     settingPanel_->OpenSettingPanel();
 }
 
-bool LevelFrame::touchBegan(const Touch& touch) {
-    dispatch(&Activity::touchBegan, touch);
-    return true;
-}
-
 void LevelFrame::dispatch(void (Activity::*handler)(const Touch&), const Touch& touch) {
     if (busy()) return;
-    if (openPopup_) return (openPopup_->*handler)(touch);
-    for (Activity* activity : activities_) {
+    const bool inPopup = !openPopup_.empty();
+    for (Activity* activity : inPopup ? openPopup_ : activities_) {
         (activity->*handler)(touch);
-        if (openPopup_) return;  // One touch must not open two popups.
+        if (!inPopup && !openPopup_.empty()) return;  // One touch must not open two popups.
     }
-}
-
-void LevelFrame::keyReleased(int key) {
-    if (key == kBackKey) NativeBridge::getInstance().ExitGame();
 }
 
 ParticleSystem* addParticles(Node* parent, std::string_view file, Point at, int z) {

@@ -16,7 +16,7 @@ public:
     void announce(const std::string& screenName, const std::string& endEvent = {});
 
     Layer* level() const { return &level_; }
-    Layer* game() const { return game_; }
+    Layer* game() const { return gameLayer_; }
 
     // Building. Each level calls these where its own order of drawing has them.
 
@@ -50,6 +50,11 @@ public:
     /// For a level that zooms while it sparkles: the stars move with the view.
     void pinSparkleToScene() { stepParticle_->setGrouped(true); }
     void praise() { settingPanel_->play_vocal(); }
+    /// A sparkle, and praise.
+    void celebrate(Point position) {
+        sparkle(position);
+        praise();
+    }
     /// The level end, after which the gear menu folds out.
     void endLevel();
 
@@ -57,27 +62,21 @@ public:
 
     /// These hear every touch, in this order, while no popup is open.
     void setActivities(std::vector<Activity*> activities) { activities_ = std::move(activities); }
-    /// An open popup alone hears the touches. Null when it has gone.
-    void setOpenPopup(Activity* popup) { openPopup_ = popup; }
-
-    bool touchBegan(const Touch& touch);
-    void touchMoved(const Touch& touch) { dispatch(&Activity::touchMoved, touch); }
-    void touchEnded(const Touch& touch) { dispatch(&Activity::touchEnded, touch); }
-    static void keyReleased(int key);
-
-private:
+    /// These hear the touches in their place, while there are any: an open popup and its parts.
+    void setOpenPopup(std::vector<Activity*> activities) { openPopup_ = std::move(activities); }
     void dispatch(void (Activity::*handler)(const Touch&), const Touch& touch);
 
+private:
     Layer& level_;
     SettingPanel* settingPanel_;
-    Layer* game_;
+    Layer* gameLayer_;
     Node* busyLock_ = nullptr;
     Sprite* hitPoint_ = nullptr;
     ParticleSystem* stepParticle_ = nullptr;
     ParticleSystem* levelConfetti_ = nullptr;
     std::string endEvent_;
     std::vector<Activity*> activities_;
-    Activity* openPopup_ = nullptr;
+    std::vector<Activity*> openPopup_;
 };
 
 /// A running particle system at the scale that all of the levels' have.

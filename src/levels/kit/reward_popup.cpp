@@ -16,12 +16,12 @@ Action hopToScale(Time duration, float scale) { return together(scaleTo(duration
 RewardPopup::RewardPopup(LevelFrame& frame, std::string unlockKeys)
     : unlockKeys_(std::move(unlockKeys)),
       rewardGuard_(frame.level()->add<Node>()),
-      blocker_(frame.level()->add<Button>("Transprant.png", kBlockerParked,
-                                          {.z = 1000, .scale = factors1024(), .opacity = 0, .globalZ = 8})),
-      offer_(frame.level()->add<Layer>({}, {.z = 1000, .scale = 0, .globalZ = 10})) {
-    offer_->add<Sprite>("KV_item_pop_up.png", screenSize.middle(), {.scale = factors1024()});
+      rewardBlocker_(frame.level()->add<Button>("Transprant.png", kBlockerParked,
+                                                {.z = 1000, .scale = factors1024(), .opacity = 0, .globalZ = 8})),
+      rewardPopup_(frame.level()->add<Layer>({}, {.z = 1000, .scale = 0, .globalZ = 10})) {
+    rewardPopup_->add<Sprite>("KV_item_pop_up.png", screenSize.middle(), {.scale = factors1024()});
     const auto addButton = [this](const char* picture, Point at, int tag) {
-        auto* button = offer_->add<Button>(picture, at, {.scale = factors1024()});
+        auto* button = rewardPopup_->add<Button>(picture, at, {.scale = factors1024()});
         button->setTag(tag);
         button->setHandler([this](const Button& sender, TouchPhase phase) { OnButtonClickVideoAd(sender, phase); });
         return button;
@@ -36,21 +36,21 @@ RewardPopup::~RewardPopup() {
 
 void RewardPopup::lock(int group, std::vector<Sprite*> badges) {
     rewardGroup_ = group;
-    badges_ = std::move(badges);
-    for (Sprite* badge : badges_) badge->setVisible(LockManage && store().getInt(key()) == 0);
+    lockBadges_ = std::move(badges);
+    for (Sprite* badge : lockBadges_) badge->setVisible(LockManage && store().getInt(key()) == 0);
 }
 
 void RewardPopup::open() {
-    blocker_->setPosition({512, 384});
-    blocker_->run(fadeTo(0.2s, 255));
-    offer_->run(delay(0.2s), hopToScale(0.3s, 1));
+    rewardBlocker_->setPosition({512, 384});
+    rewardBlocker_->run(fadeTo(0.2s, 255));
+    rewardPopup_->run(delay(0.2s), hopToScale(0.3s, 1));
 }
 
 void RewardPopup::OnButtonClickVideoAd(const Button& sender, TouchPhase phase) {
     if (phase != TouchPhase::Ended || rewardGuard_->busy()) return;
     rewardGuard_->run(delay(1s));
-    blocker_->run(delay(0.2s), fadeTo(0.1s, 0), place(kBlockerParked));
-    offer_->run(hopToScale(0.2s, 0));
+    rewardBlocker_->run(delay(0.2s), fadeTo(0.1s, 0), place(kBlockerParked));
+    rewardPopup_->run(hopToScale(0.2s, 0));
     if (sender.tag() != kWatch) return;
     Orbenza::setOrbenzaRewardListener(this);
     Orbenza::showRewardAds();
@@ -58,7 +58,7 @@ void RewardPopup::OnButtonClickVideoAd(const Button& sender, TouchPhase phase) {
 
 void RewardPopup::onUserEarnedReward() {
     store().setInt(key(), store().getInt(key()) + 1);
-    for (Sprite* badge : badges_) badge->hide();
+    for (Sprite* badge : lockBadges_) badge->hide();
     Orbenza::removeOrbenzaRewardListener();
 }
 

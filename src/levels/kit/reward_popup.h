@@ -28,10 +28,10 @@ private:
 
     std::string unlockKeys_;
     int rewardGroup_ = 0;
-    std::vector<Sprite*> badges_;
+    std::vector<Sprite*> lockBadges_;
     Node* rewardGuard_;  // the buttons do nothing while it is busy
-    Button* blocker_;
-    Layer* offer_;
+    Button* rewardBlocker_;
+    Layer* rewardPopup_;
 };
 
 }  // namespace farm

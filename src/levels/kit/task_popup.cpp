@@ -19,7 +19,7 @@ Sprite* TaskPopup::addCornerButton(std::string_view picture) {
 }
 
 void TaskPopup::open(std::function<void()> arrived) {
-    frame_.setOpenPopup(this);
+    frame_.setOpenPopup(activities_);
     audio().playEffect("pop up Window open.mp3");
     frame_.hold(0.6s);
     layer_->run(backOut(moveTo(0.5s, centredOrigin())), call([this] { veil_->run(fadeTo(0.5s, 255)); }),
@@ -41,8 +41,7 @@ void TaskPopup::closeBy(Sprite* cornerButton, std::function<void()> gone) {
 }
 
 void TaskPopup::slideAway(std::function<void()> gone) {
-    layer_->run(backIn(moveTo(0.5s, parkingPlace())), call([this] { frame_.setOpenPopup(nullptr); }),
-                call(std::move(gone)));
+    layer_->run(backIn(moveTo(0.5s, parkingPlace())), call([this] { frame_.setOpenPopup({}); }), call(std::move(gone)));
 }
 
 }  // namespace farm

@@ -17,6 +17,9 @@ protected:
     /// The button on the frame's corner that ends the task; hidden at first.
     Sprite* addCornerButton(std::string_view picture);
 
+    /// A part of the popup that is to hear its touches too.
+    void include(Activity& part) { activities_.push_back(&part); }
+
     /// Comes down; on arrival the veil fades in and `arrived` runs.
     void open(std::function<void()> arrived = [] {});
     /// The usual end: the level is held for 2 s, the veil fades, and the popup goes back up with its sound.
@@ -31,6 +34,9 @@ protected:
     LevelFrame& frame_;
     Layer* const layer_;
     Sprite* const veil_;
+
+private:
+    std::vector<Activity*> activities_{this};
 };
 
 }  // namespace farm

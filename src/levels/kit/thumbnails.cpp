@@ -27,7 +27,7 @@ Thumbnails::Thumbnails(LevelFrame& frame, ScrollView* scroll, const Layout& layo
         auto* thumbnail = scroll->content()->add<Sprite>(numbered(layout.pictures, number), at);
         thumbnails_.push_back(thumbnail);
         if (number > kAlwaysFree)
-            badges_.push_back(
+            lockBadges_.push_back(
                 thumbnail->add<Sprite>("KV_video_bt.png", thumbnail->middle(), {.scale = kScale1024, .hidden = true}));
     }
 }
@@ -50,7 +50,7 @@ std::optional<int> Thumbnails::choose(const Touch& touch) {
     if (tapped == thumbnails_.end()) return std::nullopt;
 
     const int number = static_cast<int>(tapped - thumbnails_.begin()) + 1;
-    if (number > kAlwaysFree && badges_[number - kAlwaysFree - 1]->visible()) {
+    if (number > kAlwaysFree && lockBadges_[number - kAlwaysFree - 1]->visible()) {
         rewards_.open();
         return std::nullopt;
     }

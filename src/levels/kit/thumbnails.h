@@ -20,7 +20,7 @@ public:
     const std::vector<Sprite*>& sprites() const { return thumbnails_; }
     void setOpacity(int opacity);
     /// Puts up the lock badges that are due.
-    void applyLocks() { rewards_.lock(rewardGroup_, badges_); }
+    void applyLocks() { rewards_.lock(rewardGroup_, lockBadges_); }
     /// Holds the level while the list rolls by to its start; then it can be scrolled and chosen from.
     void present();
 
@@ -34,7 +34,7 @@ private:
     RewardPopup& rewards_;
     int rewardGroup_;
     std::vector<Sprite*> thumbnails_;
-    std::vector<Sprite*> badges_;
+    std::vector<Sprite*> lockBadges_;
 };
 
 /// Thumbnails on a panel along the bottom of a popup.

@@ -16,18 +16,18 @@ ToolPanel::ToolPanel(LevelFrame& frame, Mount mount, std::vector<Page> laterPage
     : frame_(frame), mount_(mount), laterPages_(std::move(laterPages)) {
     const bool onLevel = mount == Mount::LevelLayer;
     Node* parent = onLevel ? frame.level() : frame.game();
-    board_ =
+    sidePanel_ =
         parent->add<Sprite>("V1_SidePanel.png", (onLevel ? edge(kBoardPlace) : kBoardPlace) - kOffRight, {.z = 10});
     icons_ = parent->add<Node>({}, {.z = 10});
     hands_ = parent->add<Node>({}, {.z = 10});
 }
 
 void ToolPanel::SidePanelCome() {
-    board_->run(moveTo(0.5s, placed(kBoardPlace)), call([this] {
-                    flyIn(1, 0.1s);
-                    flyIn(2, 0.2s);
-                    board_->run(delay(0.8s), call([this] { ToolEffect(); }));
-                }));
+    sidePanel_->run(moveTo(0.5s, placed(kBoardPlace)), call([this] {
+                        flyIn(1, 0.1s);
+                        flyIn(2, 0.2s);
+                        sidePanel_->run(delay(0.8s), call([this] { ToolEffect(); }));
+                    }));
 }
 
 void ToolPanel::ToolEffect() {
@@ -66,7 +66,7 @@ void ToolPanel::fadeOutBefore(int number) {
 }
 
 Action ToolPanel::leave() {
-    return call([this] { board_->run(sound("Panel Exit.mp3"), backIn(moveBy(0.5s, -kOffRight))); });
+    return call([this] { sidePanel_->run(sound("Panel Exit.mp3"), slideOutLeft()); });
 }
 
 void ToolPanel::packUp(std::function<void()> then) {
@@ -146,6 +146,10 @@ void Tool::spend() {
 }
 
 Action Tool::putAway() const { return sequence(place(kParked), hide()); }
+
+Action Tool::swingHome(std::function<void()> then) {
+    return sequence(backIn(moveTo(0.5s, home_)), call([this] { spend(); }), call(std::move(then)), putAway());
+}
 
 void Tool::finish() {
     letGo();

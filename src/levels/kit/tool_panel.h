@@ -35,7 +35,7 @@ public:
     void leaveAndEndLevel();
 
     LevelFrame& frame() const { return frame_; }
-    Sprite* board() const { return board_; }
+    Sprite* board() const { return sidePanel_; }
     /// The parent of the tools in hand. Its space is that of the layer which the panel is mounted on.
     Node* hands() const { return hands_; }
     /// Tools are numbered from 1, in the order in which they are made.
@@ -59,7 +59,7 @@ private:
     LevelFrame& frame_;
     Mount mount_;
     std::vector<Page> laterPages_;
-    Sprite* board_;
+    Sprite* sidePanel_;
     Node* icons_;
     Node* hands_;
     std::vector<Tool*> tools_;
@@ -111,6 +111,8 @@ protected:
     void spend();
     /// The tool in hand is parked and hidden.
     Action putAway() const;
+    /// The tool swings back and flies home, where its icon is spent and `then` runs.
+    Action swingHome(std::function<void()> then);
     /// The step's usual end: the tool flies home, its icon is spent and the next tool has its turn.
     void finish();
     /// For a tool that only opens a popup: it is set down and shrinks away, its icon is spent, and `then` runs.

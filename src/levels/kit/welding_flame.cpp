@@ -35,9 +35,7 @@ void WeldingFlame::finish() {
 
 bool WeldingFlame::weld(Node* crack) {
     start();
-    const int left = crack->opacity() - 3;
-    crack->setOpacity(left > 10 ? left : 0);
-    return crack->opacity() == 0;
+    return rubAway(crack, 3);
 }
 
 }  // namespace farm

@@ -42,10 +42,7 @@ void DungClearing::touchBegan(const Touch& touch) {
     dustpan_->stopActions();
     dustpan_->setScale(kPanScale);
     if (loaded()) return targetArrow_->show();
-    for (int number = 1; const Sprite* poop : poops_) {
-        if (poop->visible()) hintRings_.showAt(number, poop->position());
-        ++number;
-    }
+    hintRings_.showOn(poops_, &Node::visible);
 }
 
 void DungClearing::touchMoved(const Touch& touch) {
@@ -114,8 +111,8 @@ void DungClearing::countPoop() {
     if (++poopCount_ < std::ssize(poops_)) return offerPan();
     frame_.praise();
     audio().playEffect("Panel Exit.mp3");
-    dustbin_->run(backIn(moveBy(0.5s, kOffRight)));
-    dustpan_->run(backIn(moveBy(0.5s, kOffRight)), call(done_));
+    dustbin_->run(slideOutRight());
+    dustpan_->run(slideOutRight(), call(done_));
 }
 
 }  // namespace farm::level01

@@ -42,8 +42,7 @@ void EggPainting::touchBegan(const Touch& touch) {
 }
 
 void EggPainting::wear(const std::shared_ptr<Sprite>& picture) {
-    frame_.sparkle(edge(329, 158));
-    frame_.praise();
+    frame_.celebrate(edge(329, 158));
     if (picture) eggClip_->add(picture, {792, -439}, {.z = 10, .scale = 0.4});
     done_();
 }

@@ -52,13 +52,8 @@ void Magnifier::arrived() {
 }
 
 void Magnifier::goHome() {
-    frame_.sparkle(edge(586, 132));
-    frame_.praise();
-    inHand_->run(delay(0.5s), sound("Panel Exit.mp3"), backIn(moveTo(0.5s, home())), call([this] {
-                     spend();
-                     panel_.nextTool();
-                 }),
-                 putAway());
+    frame_.celebrate(edge(586, 132));
+    inHand_->run(delay(0.5s), sound("Panel Exit.mp3"), swingHome([this] { panel_.nextTool(); }));
 }
 
 }  // namespace farm::level01

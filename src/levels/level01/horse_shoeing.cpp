@@ -1,8 +1,8 @@
 #include "levels/level01/horse_shoeing.h"
 
-#include <utility>
+#include "levels/kit/hints.h"
 
-#include "levels/level01/popup_motions.h"
+#include <utility>
 
 namespace farm::level01 {
 namespace {
@@ -31,7 +31,7 @@ HorseShoeing::HorseShoeing(LevelFrame& frame, std::function<void()> gone) : Task
     for (const Point at : kHoles) {
         Sprite* nail = add(nailPicture(1), at, {.hidden = true});
         nail->setFlippedX(holeNails_.size() < kNails / 2);
-        nail->run(blinkGrey());
+        nail->run(blinkGrey(150, 200));
         holeNails_.push_back(nail);
     }
     nailBowl_ = add("Horse_StufPop_KilBowl_1.png", kBowlHome - kOffRight, {.opacity = Inert});
@@ -91,7 +91,7 @@ void HorseShoeing::setNail() {
 
     frame_.praise();
     nailBowl_->setOpacity(Inert);
-    nailBowl_->run(slideOut(), call([this] { hammer_->run(together(beckon(), slideInTo(kHammerHome))); }));
+    nailBowl_->run(slideOutLeft(), call([this] { hammer_->run(together(beckon(), slideInTo(kHammerHome))); }));
 }
 
 void HorseShoeing::returnNail() {
@@ -126,7 +126,7 @@ void HorseShoeing::countDriven(const Sprite* nail) {
     frame_.sparkle(nail->position());
     if (++nailsDriven_ < kNails) return hammer_->run(moveTo(0.5s, kHammerHome), fadeTo(0s, Ready), beckon());
     frame_.praise();
-    hammer_->run(slideOut(), call([this] { close(gone_); }));
+    hammer_->run(slideOutLeft(), call([this] { close(gone_); }));
 }
 
 }  // namespace farm::level01

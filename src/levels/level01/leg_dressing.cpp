@@ -1,7 +1,6 @@
 #include "levels/level01/leg_dressing.h"
 
 #include "levels/level01/icon_home.h"
-#include "levels/level01/popup_motions.h"
 
 namespace farm::level01 {
 namespace {
@@ -37,7 +36,7 @@ LegDressing::LegDressing(LevelFrame& frame, Dog& dog, HintRings& hintRings, std:
 }
 
 void LegDressing::DogLegPopupOpen() {
-    for (Sprite* each : outlines_) each->run(blinkGrey());
+    for (Sprite* each : outlines_) each->run(blinkGrey(150, 200));
     squirt_->run(pulse(1.05, 1, 0.2s));
     open([this] { tube_->run(moveTo(0.5s, kTubeHome), fadeTo(0s, Ready), beckon()); });
 }
@@ -94,10 +93,7 @@ void LegDressing::openTube() {
     cap_->stopActions();
     cap_->run(together(rotateBy(0.5s, -360), jumpTo(0.5s, {219, 84}, 50)));
     const Point toRing{GameLayerPositionX, 2.5 * LongdeviceScaleYDiff - 50};
-    for (int ring = 1; const Sprite* spot : spots_) {
-        if (spot->opacity() == Ready) hintRings_.showAt(ring, spot->position() + toRing);
-        ++ring;
-    }
+    hintRings_.showOn(spots_, isReady, toRing);
 }
 
 void LegDressing::closeTube(Time duration) {
@@ -135,7 +131,7 @@ void LegDressing::countSpot() {
     }
     frame_.praise();
     audio().playEffect("Panel Exit.mp3");
-    tube_->run(slideOut(), call([this] { bringInPlasters(); }));
+    tube_->run(slideOutLeft(), call([this] { bringInPlasters(); }));
 }
 
 void LegDressing::bringInPlasters() {
@@ -159,8 +155,8 @@ void LegDressing::stickPlaster() {
     plaster_->setOpacity(Inert);
     frame_.praise();
     audio().playEffect("Panel Exit.mp3");
-    pack_->run(slideOut());
-    plaster_->run(slideOut(), call([this] { close(gone_); }));
+    pack_->run(slideOutLeft());
+    plaster_->run(slideOutLeft(), call([this] { close(gone_); }));
 }
 
 Plaster::Plaster(ToolPanel& panel, Dog& dog, HintRings& hintRings)

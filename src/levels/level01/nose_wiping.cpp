@@ -22,10 +22,7 @@ void NoseWiping::work(Point finger) {
     if (found == dog_.drips().end()) return;
     if (frame_.playAtMostEvery(1.6s, "towel.mp3")) whimper();
 
-    Sprite* drip = *found;
-    drip->setOpacity(drip->opacity() - 3);
-    if (drip->opacity() > 10) return;
-    drip->setOpacity(0);
+    if (!rubAway(*found, 3)) return;
     frame_.sparkle(fromLeftEdge(edge(660, 315)) + Point{0, LongdeviceScaleYDiff});
     if (++stepCounter_ < std::ssize(dog_.drips())) return;
 

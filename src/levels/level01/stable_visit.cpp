@@ -44,8 +44,7 @@ void StableVisit::enterStable() {
 void StableVisit::comeBack() {
     horse_.shoe()->show();
     horse_.putOnCloth(call([this] {
-        frame_.sparkle(edge(601, 365));
-        frame_.praise();
+        frame_.celebrate(edge(601, 365));
         done_();
     }));
 }

@@ -25,8 +25,7 @@ void ZoomingTool::retire(Action then) {
     letGo();
     audio().stopAllEffects();
     frame_.praise();
-    inHand_->run(delay(0.5s), sound("Panel Exit.mp3"), call([this] { zoomOut(); }), backIn(moveTo(0.5s, home())),
-                 call([this] { spend(); }), putAway(), std::move(then));
+    inHand_->run(delay(0.5s), sound("Panel Exit.mp3"), call([this] { zoomOut(); }), swingHome([] {}), std::move(then));
 }
 
 }  // namespace farm::level01

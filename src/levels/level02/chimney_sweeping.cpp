@@ -96,16 +96,14 @@ void ChimneySweeping::dropEgg() {
     egg_->run(backOut(moveTo(0.5s, {774, 280})), call([this] {
                   bird_->run(together(fadeTo(0.5s, 0), moveBy(0.5s, {0, 10})));
                   egg_->run(together(wiggle(3, 10, 0.3s), repeat(2, jumpBy(0.5s, {}, 10))));
-                  frame_.sparkle(edge(776, 472));
-                  frame_.praise();
+                  frame_.celebrate(edge(776, 472));
               }));
 }
 
 void ChimneySweeping::lightFire() {
     room_.fireGlow->show();
     room_.flames->show();
-    frame_.sparkle(edge(328, 236));
-    frame_.praise();
+    frame_.celebrate(edge(328, 236));
 }
 
 }  // namespace farm::level02

@@ -8,12 +8,6 @@ constexpr Point kNozzle{58, 135};
 
 Action offerIcon(Point at) { return sequence(sound("Panel Entry.mp3"), slideIn(at, 1.1)); }
 
-/// Returns whether the dirt is as good as gone.
-bool fade(Sprite* dirt, int step) {
-    dirt->setOpacity(dirt->opacity() - step);
-    return dirt->opacity() <= 10;
-}
-
 }  // namespace
 
 DrawerCleaning::DrawerCleaning(LevelFrame& frame, Room& room, HintRings& rings, std::function<void()> done)
@@ -114,14 +108,14 @@ void DrawerCleaning::wipe() {
     if (!frame_.hitPoint()->meets(dust_)) return;
     frame_.playAtMostEvery(0.7s, "towel.mp3");
     hintRings_.hideAll();
-    if (fade(dust_, 2)) endScrubbing(towel_, dust_, [this] { spray_.source()->run(offerIcon({200, 178})); });
+    if (rubAway(dust_, 2)) endScrubbing(towel_, dust_, [this] { spray_.source()->run(offerIcon({200, 178})); });
 }
 
 void DrawerCleaning::spray() {
     if (!frame_.hitPoint()->meets(stain_)) return suds_->stop();
     hintRings_.hideAll();
     if (!suds_->emitting()) suds_->restart();
-    if (!fade(stain_, 1)) return;
+    if (!rubAway(stain_, 1)) return;
 
     cloud_->stopActions();
     endScrubbing(spray_, stain_, [this] {
@@ -133,12 +127,10 @@ void DrawerCleaning::spray() {
 
 void DrawerCleaning::endScrubbing(Movable& tool, Sprite* dirt, std::function<void()> next) {
     audio().stopAllEffects();
-    dirt->setOpacity(0);
     tool.putDown();
-    frame_.sparkle(dirt->position());
-    frame_.praise();
+    frame_.celebrate(dirt->position());
     // Parked, since a wide window would still show it at its edge.
-    tool->run(slideOut(-kOffRight), place(kParked), call(std::move(next)));
+    tool->run(slideOutLeft(), place(kParked), call(std::move(next)));
 }
 
 }  // namespace farm::level02

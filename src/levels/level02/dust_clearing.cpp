@@ -70,7 +70,7 @@ void DustClearing::countLanding() {
     frame_.sparkle(dustbin_->position());
     if (++stepCounter_ < kPieces) return;
     frame_.praise();
-    dustbin_->run(delay(1s), sound("Panel Exit.mp3"), backIn(moveBy(0.5s, kOffRight)), call(done_));
+    dustbin_->run(delay(1s), sound("Panel Exit.mp3"), slideOutRight(), call(done_));
 }
 
 void DustClearing::touchEnded(const Touch& /*touch*/) {

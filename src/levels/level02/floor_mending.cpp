@@ -32,10 +32,9 @@ void FloorMending::touchMoved(const Touch& touch) {
 }
 
 void FloorMending::endBlows() {
-    frame_.sparkle(boards_->position());
-    frame_.praise();
+    frame_.celebrate(boards_->position());
     room_.floorCrack->hide();
-    hammer_->run(slideOut(kOffRight), call([this] { finish([this] { frame_.sparkle(edge(490, 100)); }); }));
+    hammer_->run(slideOutRight(), call([this] { finish([this] { frame_.sparkle(edge(490, 100)); }); }));
 }
 
 void FloorMending::touchEnded(const Touch& /*touch*/) {

@@ -45,12 +45,4 @@ private:
     bool held_ = false;
 };
 
-/// Comes in from the side, and then is ready and pulses to `beat`.
-inline Action slideIn(Point to, Scale beat) {
-    return sequence(backOut(moveTo(0.5s, to)), fadeTo(0s, Ready), pulse(beat));
-}
-
-/// Leaves to the side.
-inline Action slideOut(Point step) { return backIn(moveBy(0.5s, step)); }
-
 }  // namespace farm::level02

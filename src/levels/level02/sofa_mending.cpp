@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/level02/hammer.h"
+#include "levels/kit/hints.h"
 
 namespace farm::level02 {
 namespace {
@@ -23,7 +24,7 @@ SofaMending::SofaMending(LevelFrame& frame, Room& room, std::function<void()> do
     addBox();
     for (int nail = 0; nail < kNails; ++nail) {
         spots_[nail] = add("V2_SofaPop_UseKil_1.png", kSpots[nail], {.hidden = true});
-        spots_[nail]->run(forever(tintTo(0.5s, {150, 150, 150}), tintTo(0.5s, {200, 200, 200})));
+        spots_[nail]->run(blinkGrey(150, 200));
     }
     leg_ = {frame, add("V2_SofaPop_MovePayo.png", kLegHome + kOffRight, {.opacity = Inert}), 130};
     addBowl();
@@ -97,7 +98,7 @@ void SofaMending::setNail() {
 
     frame_.praise();
     bowl_->setOpacity(Inert);
-    bowl_->run(slideOut(-kOffRight), call([this] { bringHammer(); }));
+    bowl_->run(slideOutLeft(), call([this] { bringHammer(); }));
 }
 
 void SofaMending::returnNail() {
@@ -138,7 +139,7 @@ void SofaMending::endHammering(const Sprite* spot) {
         frame_.sparkle({933, 237});
         done_();
     };
-    hammer_->run(slideOut(-kOffRight), call([this, gone] { close(gone); }));
+    hammer_->run(slideOutLeft(), call([this, gone] { close(gone); }));
 }
 
 void SofaMending::sparkleOn(const Sprite* part) { frame_.sparkle(part->position() + Point{GameLayerPositionX, 0}); }

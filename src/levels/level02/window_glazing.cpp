@@ -76,26 +76,17 @@ void WindowGlazing::countPiece(Sprite* slot) {
 
 void WindowGlazing::glue() {
     frame_.playAtMostEvery(2s, "GlueSound.mp3");
-    setCracksOpacity(crack_->opacity() - 2);
-    if (crack_->opacity() <= 10) endGlazing();
-}
-
-void WindowGlazing::setCracksOpacity(int opacity) {
-    crack_->setOpacity(opacity);
-    for (Sprite* slot : glassSlots_) slot->setOpacity(opacity);
+    const bool glued = rubAway(crack_, 2);
+    for (Sprite* slot : glassSlots_) slot->setOpacity(crack_->opacity());
+    if (glued) endGlazing();
 }
 
 void WindowGlazing::endGlazing() {
     audio().stopAllEffects();
-    setCracksOpacity(0);
     room_.glassCrack->setOpacity(0);
-    frame_.sparkle(edge(554, 445));
-    frame_.praise();
+    frame_.celebrate(edge(554, 445));
     glue_.putDown();
-    const auto reward = [this] {
-        frame_.sparkle(edge(952, 431));
-        frame_.praise();
-    };
+    const auto reward = [this] { frame_.celebrate(edge(952, 431)); };
     glue_->run(together(glue_.flyHome(), rotateTo(0.5s, 0)), backIn(moveTo(0.5s, glue_->position() - kOffRight)),
                call([this, reward] { finish(reward); }));
 }

@@ -22,7 +22,6 @@ private:
     void fitPiece();
     void countPiece(Sprite* slot);
     void glue();
-    void setCracksOpacity(int opacity);
     void endGlazing();
 
     Sprite* crack_;

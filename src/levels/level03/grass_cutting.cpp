@@ -25,9 +25,8 @@ void GrassCutting::work(Point /*finger*/) {
     if (!grassParticle_->emitting()) grassParticle_->restart();
     targetArrow_->hide();
     frame_.playAtMostEvery(1.33s, "GrassCut.mp3");
-    field_.grass->setOpacity(field_.grass->opacity() - 2);
     field_.cutGrass->setOpacity(field_.cutGrass->opacity() + 2);
-    if (field_.grass->opacity() <= 10) putCutterBack();
+    if (rubAway(field_.grass, 2)) putCutterBack();
 }
 
 void GrassCutting::release() {
@@ -38,20 +37,17 @@ void GrassCutting::release() {
 }
 
 void GrassCutting::putCutterBack() {
-    field_.grass->setOpacity(0);
     field_.cutGrass->setOpacity(255);
     field_.cutGrass->run(scaleTo(0.15s, {0.48, 0.52}), scaleTo(0.15s, {0.52, 0.48}), scaleTo(0.15s, 0.5));
     audio().stopAllEffects();
-    frame_.sparkle(field_.cutGrass->position());
-    frame_.praise();
+    frame_.celebrate(field_.cutGrass->position());
     letGo();
     restIcon(Inert);
     audio().playEffect("Panel Exit.mp3");
-    inHand_->run(backIn(moveTo(0.5s, home())), call([this] { endFieldWork(); }), putAway());
+    inHand_->run(swingHome([this] { endFieldWork(); }));
 }
 
 void GrassCutting::endFieldWork() {
-    spend();
     panel_.tool(5).icon()->run(fadeTo(0.3s, 0));
     icon_->run(fadeTo(0.3s, 0), panel_.leave(), delay(0.5s), call(done_));
 }

@@ -78,8 +78,7 @@ void Hoeing::endFurrow() {
     hoeing_ = false;
     inHand_->setOpacity(Inert);
     field_.heaps[furrowLine_]->setOpacity(0);
-    frame_.sparkle(field_.furrowBars[furrowLine_]->position());
-    frame_.praise();
+    frame_.celebrate(field_.furrowBars[furrowLine_]->position());
     if (++furrowLine_ == Field::kRows) return finish();
 
     dummyPosChange();

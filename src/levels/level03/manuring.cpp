@@ -45,8 +45,7 @@ void Manuring::pour(int row) {
     };
     const auto stopPouring = [this, heap] {
         audio().stopAllEffects();
-        frame_.sparkle(heap->position());
-        frame_.praise();
+        frame_.celebrate(heap->position());
         manureParticle_->stop();
     };
     inHand_->run(moveTo(0.5s, heapArrows_[row]->position() + Point{30, 70}), backOut(rotateBy(0.5s, -110)),

@@ -28,7 +28,7 @@ constexpr int kEnoughMarks = 35;
 
 constexpr const char* kTrowelInBucket = "V3_PopWall_PnlTool_1.png";
 
-Action slideIn() { return sequence(backOut(moveBy(0.5s, -kOffRight)), fadeTo(0s, Ready)); }
+Action comeIn() { return sequence(backOut(moveBy(0.5s, -kOffRight)), fadeTo(0s, Ready)); }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ Plastering::Plastering(LevelFrame& frame, Layer* popup, const Wall& wall, std::f
       popup_(popup),
       wall_(wall),
       done_(std::move(done)),
-      popupHit_(popup->add<Sprite>("Dummy.png", kParked, {.hidden = true})),
+      popupHit_(addHitBox(popup)),
       wallMask_(addCanvas(popup, popup, 2)),
       hintRings_(frame.level()) {
     for (int step = 0; step < Steps; ++step)
@@ -45,12 +45,12 @@ Plastering::Plastering(LevelFrame& frame, Layer* popup, const Wall& wall, std::f
                                                   kTools[step].home + kOffRight, {.z = 5, .opacity = Inert});
     for (int step = 0; step < Steps; ++step)
         wallTools_[step] = popup->add<Sprite>(numbered("V3_PopWall_UseTool_%d.png", step + 1), kParked, {.z = 5});
-    for (const Point mark : kMarks) wallMarks_.push_back(popup->add<Sprite>("Dummy.png", mark, {.hidden = true}));
+    for (const Point mark : kMarks) wallMarks_.push_back(addHitBox(popup, mark));
 }
 
 void Plastering::start() {
     frame_.hold(1s);
-    icon()->run(slideIn(), pulse(1.1));
+    icon()->run(comeIn(), pulse(1.1));
 }
 
 void Plastering::touchBegan(const Touch& touch) {
@@ -106,8 +106,7 @@ void Plastering::spreadCement() {
     const auto stopSpreading = [this] {
         audio().stopAllEffects();
         tool()->setPicture("V3_PopWall_UseTool_1_1.png");
-        frame_.sparkle(wall_.cementCoat->position() + Point{LongdeviceScaleXDiff, 0});
-        frame_.praise();
+        frame_.celebrate(wall_.cementCoat->position() + Point{LongdeviceScaleXDiff, 0});
     };
     tool()->run(moveTo(0.5s, wall_.cementCoat->position() + Point{30, 30}), call(startSpreading), delay(2s),
                 call(stopSpreading), backIn(moveTo(0.5s, kTools[Trowel].home)), place(kParked), call([this] {
@@ -159,8 +158,7 @@ void Plastering::endErasing() {
     stepCounter_ = 0;
     for (Sprite* mark : wallMarks_) mark->setOpacity(Ready);
     audio().stopAllEffects();
-    frame_.sparkle(wall_.secondCoat->position());
-    frame_.praise();
+    frame_.celebrate(wall_.secondCoat->position());
     letGo();
     icon()->setOpacity(Inert);
     tool()->run(backIn(moveTo(0.5s, kTools[wallStep_].home)), hide(), sound("Panel Entry.mp3"),
@@ -168,14 +166,14 @@ void Plastering::endErasing() {
 }
 
 void Plastering::dismissIcon() {
-    icon()->run(backIn(moveBy(0.5s, kOffRight)), call([this] { nextTool(); }));
+    icon()->run(slideOutRight(), call([this] { nextTool(); }));
 }
 
 void Plastering::nextTool() {
     if (wallStep_ == SecondEraser) return done_();
     ++wallStep_;
     audio().playEffect("Panel Entry.mp3");
-    icon()->run(together(slideIn(), pulse(1.1)));
+    icon()->run(together(comeIn(), pulse(1.1)));
 }
 
 }  // namespace farm::level03

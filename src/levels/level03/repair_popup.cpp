@@ -11,7 +11,7 @@ RepairPopup::RepairPopup(LevelFrame& frame, const Spot& spot, std::function<void
       damage_(frame.game()->add<Sprite>(spot.picture, spot.at, {.opacity = Inert})),
       repairHint_(addTapHint(frame.level(), spot.hintAt, spot.hintScale)),
       done_(std::move(done)),
-      popupHit_(add("Dummy.png", kParked, {.hidden = true})) {}
+      popupHit_(addHitBox(layer_)) {}
 
 void RepairPopup::addPart(std::string_view picture, Point at, Sprite* target) {
     parts_.push_back({add(picture, at, {.opacity = 0}), at, target});
@@ -93,8 +93,7 @@ bool RepairPopup::countPart(const Sprite* target) {
 
 std::function<void()> RepairPopup::celebrateAt(Point spot) {
     return [this, spot] {
-        frame_.sparkle(spot);
-        frame_.praise();
+        frame_.celebrate(spot);
         done_();
     };
 }

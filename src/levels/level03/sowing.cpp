@@ -3,21 +3,12 @@
 #include <algorithm>
 
 namespace farm::level03 {
-namespace {
 
-constexpr Tool::Look kSeedBag{"V3_Pnl_Tool_4.png", "V3_Use_Tool_4.png", {119, 180}, 76, {-50, -100}};
-
-}  // namespace
-
-Sowing::Sowing(ToolPanel& panel, const Field& field)
-    : FieldTool(panel, field, kSeedBag),
-      seedParticle_(addStoppedParticles(inHand_, "SeedParticle.plist", {77, 109}, 30)) {}
+Sowing::Sowing(ToolPanel& panel, const Field& field) : FieldTool(panel, field, SeedBag::at({119, 180})) {}
 
 void Sowing::pickUp(Point finger) {
     FieldTool::pickUp(finger);
-    audio().loopEffect("pouring_salt.mp3");
-    frame_.hitPoint()->setScale(2);
-    inHand_->run(backOut(rotateBy(0.3s, -110)), call([this] { seedParticle_->restart(); }));
+    bag_.tip(frame_);
 }
 
 void Sowing::work(Point /*finger*/) {
@@ -29,17 +20,13 @@ void Sowing::work(Point /*finger*/) {
     if (!std::ranges::all_of(field_.seeds, &Node::visible)) return;
 
     audio().stopAllEffects();
-    frame_.sparkle(edge(446, 166));
-    frame_.praise();
+    frame_.celebrate(edge(446, 166));
     frame_.hold(1.2s);
     finish();
 }
 
 void Sowing::release() {
-    audio().stopAllEffects();
-    inHand_->stopActions();  // A bag that is still tipping must not start to pour on its way home.
-    seedParticle_->stop();
-    inHand_->run(rotateTo(0.5s, 0));
+    bag_.turnUpright();
     FieldTool::release();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/kit/garden_tools.h"
 #include "levels/level03/field_tool.h"
 
 namespace farm::level03 {
@@ -14,7 +15,7 @@ private:
     void work(Point finger) override;
     void release() override;
 
-    ParticleSystem* seedParticle_;
+    SeedBag bag_{inHand_};
 };
 
 }  // namespace farm::level03

@@ -81,7 +81,7 @@ void StonePicking::countStone() {
     frame_.praise();
     audio().playEffect("Panel Exit.mp3");
     spend();
-    field_.dustbin->run(backIn(moveBy(0.5s, kOffRight)), call([this] { panel_.nextTool(); }));
+    field_.dustbin->run(slideOutRight(), call([this] { panel_.nextTool(); }));
 }
 
 }  // namespace farm::level03

@@ -12,7 +12,9 @@ Point hintPlace() { return edge(993, 471) - Point{2 * LongdeviceScaleXDiff, 1.5 
 
 WallMending::WallMending(LevelFrame& frame, std::function<void()> done)
     : RepairPopup(frame, {"V3_WallCrack.png", {2078, 206}, hintPlace(), 0.7}, std::move(done)),
-      plastering_(frame, layer_, addWall(), [this] { finish(); }) {}
+      plastering_(frame, layer_, addWall(), [this] { finish(); }) {
+    include(plastering_);
+}
 
 Wall WallMending::addWall() {
     Wall wall;
@@ -33,21 +35,6 @@ Wall WallMending::addWall() {
 void WallMending::WallPopupOpn() {
     openWithParts();
     showTheWay();
-}
-
-void WallMending::touchBegan(const Touch& touch) {
-    RepairPopup::touchBegan(touch);
-    plastering_.touchBegan(touch);
-}
-
-void WallMending::touchMoved(const Touch& touch) {
-    RepairPopup::touchMoved(touch);
-    plastering_.touchMoved(touch);
-}
-
-void WallMending::touchEnded(const Touch& touch) {
-    RepairPopup::touchEnded(touch);
-    plastering_.touchEnded(touch);
 }
 
 void WallMending::fit(int /*part*/, Sprite* target) {

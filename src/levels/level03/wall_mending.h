@@ -12,10 +12,6 @@ public:
 
     void WallPopupOpn();
 
-    void touchBegan(const Touch& touch) override;
-    void touchMoved(const Touch& touch) override;
-    void touchEnded(const Touch& touch) override;
-
 private:
     Wall addWall();
     void fit(int part, Sprite* target) override;

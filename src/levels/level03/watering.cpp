@@ -1,14 +1,11 @@
 #include "levels/level03/watering.h"
 
+#include "levels/kit/garden_tools.h"
+
 namespace farm::level03 {
-namespace {
 
-constexpr Tool::Look kCan{"V3_Pnl_Tool_5.png", "V3_Use_Tool_5.png", {132, 346}, 76, {100, -100}};
-
-}  // namespace
-
-Watering::Watering(ToolPanel& panel, const Field& field) : FieldTool(panel, field, kCan) {
-    addParticles(inHand_, "JugWaterFlowPart.plist", {150, 64}, 30);
+Watering::Watering(ToolPanel& panel, const Field& field) : FieldTool(panel, field, wateringCanAt({132, 346})) {
+    addWaterFlow(inHand_);
 }
 
 void Watering::pickUp(Point finger) {
@@ -47,11 +44,7 @@ void Watering::putCanBack() {
     restIcon(Inert);
     frame_.sparkle(edge(488, 270));
     audio().playEffect("Panel Exit.mp3");
-    inHand_->run(backIn(moveTo(0.5s, home())), call([this] {
-                     spend();
-                     panel_.nextTool();
-                 }),
-                 putAway());
+    inHand_->run(swingHome([this] { panel_.nextTool(); }));
 }
 
 }  // namespace farm::level03

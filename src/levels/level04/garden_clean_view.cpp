@@ -36,8 +36,7 @@ void GardenCleanView4::init() {
 }
 
 void GardenCleanView4::germsCaught() {
-    frame_.sparkle({423, 355});
-    frame_.praise();
+    frame_.celebrate({423, 355});
     picking_->bringInBasket();
 }
 

@@ -27,8 +27,7 @@ void LogChopping::work(Point /*finger*/) {
     inHand_->run(
         repeat(3, sequence(backOut(rotateBy(0.3s, 45)), backIn(rotateTo(0.3s, 0)), call([this] { strike(); }))));
     frame_.hold(2s, [this] {
-        frame_.sparkle(chips_->position());
-        frame_.praise();
+        frame_.celebrate(chips_->position());
         finish();
     });
 }

@@ -19,7 +19,7 @@ void MangoPicking::bringInBasket() {
 }
 
 void MangoPicking::gathered() {
-    if (basketFull()) basket_->run(delay(0.5s), backIn(moveBy(0.5s, kOffRight)), hide(), call([this] { endLevel(); }));
+    if (basketFull()) basket_->run(delay(0.5s), slideOutRight(), hide(), call([this] { endLevel(); }));
 }
 
 void MangoPicking::endLevel() {

@@ -106,10 +106,7 @@ void TruckLoading::dropOnTruck() {
     if (++onTruck_ == garden_.logs.size())
         for (Sprite* stone : garden_.stones) stone->setOpacity(Ready);
 
-    const auto reward = [this] {
-        frame_.sparkle({1019, 256});
-        frame_.praise();
-    };
+    const auto reward = [this] { frame_.celebrate({1019, 256}); };
     if (onTruck_ < loads_.size()) return inHand_->run(delay(0.5s), call(reward), comeToRest());
     inHand_->run(delay(0.5s), call(reward), moveTo(0.5s, kRest), moveTo(0.5s, kOverTruck + kOffRight), hide(),
                  call([this] { sendTruckOff(); }));

@@ -29,8 +29,7 @@ ApplePicking::ApplePicking(ToolPanel& panel, Sprite* arrow)
 void ApplePicking::setBasketDown() {
     basket_->show();
     basket_->run(squash());
-    frame_.sparkle(basket_->position());
-    frame_.praise();
+    frame_.celebrate(basket_->position());
     offerFruits(kOnTree[0]);
 }
 

@@ -63,16 +63,13 @@ void BasketMending::sendToolBack() {
 void BasketMending::wipe() {
     if (!tissue_.inHand->meets(dirt_)) return;
     frame_.playAtMostEvery(0.7s, "towel.mp3");
-    dirt_->setOpacity(dirt_->opacity() - 2);
-    if (dirt_->opacity() > 10) return;
+    if (!rubAway(dirt_, 2)) return;
 
     held_ = false;
     audio().stopAllEffects();
-    dirt_->setOpacity(0);
     scarecrow_.wipePail();
     tissue_.icon->setOpacity(Inert);
-    frame_.sparkle(dirt_->position());
-    frame_.praise();
+    frame_.celebrate(dirt_->position());
     tissue_.inHand->run(backIn(moveTo(0.5s, takenAt_)), call([this] { changeToHammer(); }), hide());
 }
 
@@ -100,7 +97,7 @@ void BasketMending::endDent(Sprite* dent) {
     frame_.sparkle(dent->position());
     if (++dentsMended_ < dents_.size()) return sendToolBack();
     frame_.praise();
-    hammer_.inHand->run(backIn(moveBy(0.5s, -kOffRight)), call([this] { offerColours(); }));
+    hammer_.inHand->run(slideOutLeft(), call([this] { offerColours(); }));
 }
 
 void BasketMending::offerColours() {
@@ -110,8 +107,7 @@ void BasketMending::offerColours() {
 }
 
 void BasketMending::finished(const std::shared_ptr<Sprite>& picture) {
-    frame_.sparkle({993, 398});
-    frame_.praise();
+    frame_.celebrate({993, 398});
     if (picture) scarecrow_.paintPail(picture);
     panel_.nextTool();
 }

@@ -14,8 +14,7 @@ void ClothKnitting::woolChosen(int wool) {
 }
 
 void ClothKnitting::finished() {
-    frame_.sparkle({983, 254});
-    frame_.praise();
+    frame_.celebrate({983, 254});
     scarecrow_.dress(WhichHorseCloth);
     panel_.leaveAndEndLevel();
 }

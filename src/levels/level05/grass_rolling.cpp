@@ -66,8 +66,7 @@ void GrassRolling::showRoll(int turn) {
 
 void GrassRolling::endPatch() {
     audio().stopAllEffects();
-    frame_.sparkle(patch_ == 0 ? Point{577, 425} : field_.grass[1]->position());
-    frame_.praise();
+    frame_.celebrate(patch_ == 0 ? Point{577, 425} : field_.grass[1]->position());
     if (patch_ == 1) {
         field_.rollShadow->show();
         return finish();

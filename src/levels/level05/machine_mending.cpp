@@ -19,14 +19,14 @@ constexpr std::array<WirePlaces, 2> kWires{{{{667, 360}, {668, 355}, {704, 390},
 }  // namespace
 
 MachineMending::MachineMending(LevelFrame& frame, std::function<void()> mended)
-    : TaskPopup(frame), mended_(std::move(mended)), hitPoint_(add("Dummy.png", kParked, {.hidden = true})) {
+    : TaskPopup(frame), mended_(std::move(mended)), hitPoint_(addHitBox(layer_)) {
     add("V5_Machine_BackPart.png", {564, 318});
     fixedHandle_ = add("V5_Machine_FixHendle.png", {604, 457}, {.hidden = true});
     brokenHandle_ = add("V5_Machine_BrokenHendle.png", {502, 429});
     for (int wire = 0; wire < 2; ++wire)
         wires_[wire] = {.picture = add(numbered("V5_Machine_Wire_%d_1.png", wire + 1), kWires[wire].picture),
-                        .grip = add("Dummy.png", kWires[wire].grip, {.scale = 2, .hidden = true}),
-                        .socket = add("Dummy.png", kWires[wire].socket, {.scale = 2, .hidden = true}),
+                        .grip = addHitBox(layer_, kWires[wire].grip, 2),
+                        .socket = addHitBox(layer_, kWires[wire].socket, 2),
                         .sparks = addParticles(layer_, numbered("WireSpark_%d.plist", wire + 1), kParked, 30)};
     add("Popup_BottomPanel.png", {580, 97});
     addBox();
@@ -87,8 +87,7 @@ void MachineMending::fitHandle() {
     brokenHandle_->hide();
     fixedHandle_->show();
     fixedHandle_->run(squash());
-    frame_.sparkle(fixedHandle_->position());
-    frame_.praise();
+    frame_.celebrate(fixedHandle_->position());
     frame_.hold(0.5s, [this] { offerWire(0); });
 }
 
@@ -104,8 +103,7 @@ void MachineMending::plugWire() {
     audio().stopAllEffects();
     wire.sparks->stop();
     wire.picture->setPicture(numbered("V5_Machine_Wire_%d_2.png", plugged + 1));
-    frame_.sparkle(wire.picture->position());
-    frame_.praise();
+    frame_.celebrate(wire.picture->position());
     if (plugged == 0)
         offerWire(1);
     else

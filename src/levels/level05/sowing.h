@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/kit/arrow_tool.h"
+#include "levels/kit/garden_tools.h"
 
 namespace farm::level05 {
 
@@ -14,7 +15,7 @@ private:
     void work(Point finger) override;
     void release() override;
 
-    ParticleSystem* seeds_;
+    SeedBag bag_{inHand_};
     int shakes_ = 0;
 };
 

@@ -1,18 +1,14 @@
 #include "levels/level05/watering.h"
 
 #include "levels/kit/arrow_tool.h"
+#include "levels/kit/garden_tools.h"
 #include "levels/kit/hints.h"
 
 namespace farm::level05 {
 
 Watering::Watering(ToolPanel& panel, const Bed& bed, std::span<Sprite* const> plants)
-    : Tool(panel, {.icon = "V3_Pnl_Tool_5.png",
-                   .inHand = "V3_Use_Tool_5.png",
-                   .home = bed.canHome,
-                   .lowestY = 76,
-                   .hitOffset = {100, -100}}),
-      bed_(bed) {
-    addParticles(inHand_, "JugWaterFlowPart.plist", {150, 64}, 30);
+    : Tool(panel, wateringCanAt(bed.canHome)), bed_(bed) {
+    addWaterFlow(inHand_);
     for (Sprite* plant : plants) {
         plants_.push_back({plant, plant->box(), addArrow(frame_.game(), {}, 0.6F, 0.5F, 5)});
         plant->setScale(0);
@@ -41,12 +37,7 @@ void Watering::release() {
 
 void Watering::water(const Plant& plant) {
     plant.arrow->hide();
-    plant.sprite->setScale(plant.sprite->scale().x + 0.01);
-    if (plant.sprite->scale().x < 0.95) return;
-    plant.sprite->setOpacity(Inert);
-    plant.sprite->run(backOut(scaleTo(0.3s, 1)));
-    frame_.sparkle(plant.sprite->position() + Point{0, 50});
-    ++grown_;
+    if (grow(plant.sprite, frame_)) ++grown_;
 }
 
 void Watering::allGrown() {
@@ -55,11 +46,7 @@ void Watering::allGrown() {
     frame_.praise();
     frame_.sparkle(bed_.middle);
     audio().playEffect("Panel Exit.mp3");
-    inHand_->run(backIn(moveTo(0.5s, home())), call([this] {
-                     spend();
-                     panel_.nextTool();
-                 }),
-                 putAway());
+    inHand_->run(swingHome([this] { panel_.nextTool(); }));
 }
 
 }  // namespace farm::level05

@@ -77,21 +77,19 @@ void OilPouring::startPour() {
 void OilPouring::endPour() {
     audio().stopAllEffects();
     stopAndHide(stream_);
-    frame_.sparkle(kMiddle);
-    frame_.praise();
+    frame_.celebrate(kMiddle);
 }
 
 void OilPouring::putCanAway() {
     lid_->run(lidBackOn(0.3s));
     frame_.hold(1s, [this] {
         audio().playEffect("Panel Exit.mp3");
-        can_->run(backIn(moveBy(0.5s, -kOffRight)), call([this] { close([this] { endLevel(); }); }));
+        can_->run(slideOutLeft(), call([this] { close([this] { endLevel(); }); }));
     });
 }
 
 void OilPouring::endLevel() {
-    frame_.sparkle({654, 347});
-    frame_.praise();
+    frame_.celebrate({654, 347});
     workshop_.panel.leaveAndEndLevel();
     frame_.hold(1s, [this] { workshop_.tractor.startEngine(); });  // just as the level ends
 }

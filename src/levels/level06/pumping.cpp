@@ -46,12 +46,11 @@ void Pumping::leave(Point handleTo, Point sparkleAt) {
     // Both hide when they are off, since a wide window would still show their edge.
     handle_->setOpacity(Inert);
     handle_->run(backIn(moveTo(0.5s, handleTo)), hide());
-    body_->run(backIn(moveBy(0.5s, kOffRight)), hide(), call([this] {
+    body_->run(slideOutRight(), hide(), call([this] {
                    spend();
                    panel_.nextTool();
                }));
-    frame_.sparkle(sparkleAt);
-    frame_.praise();
+    frame_.celebrate(sparkleAt);
 }
 
 OilPumping::OilPumping(Workshop& workshop)

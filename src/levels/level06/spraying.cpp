@@ -78,8 +78,7 @@ void Spraying::donePressed() {
 }
 
 void Spraying::finished() {
-    frame_.sparkle({644, 362});
-    frame_.praise();
+    frame_.celebrate({644, 362});
     settle(bottle_);
     bottle_->run(backIn(moveBy(0.5s, kOffBelow)), call([this] { workshop_.panel.nextTool(); }));
 }

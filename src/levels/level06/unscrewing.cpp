@@ -13,10 +13,7 @@ Unscrewing::Unscrewing(Workshop& workshop, std::function<void()> done)
 void Unscrewing::pickUp(Point finger) {
     WorkshopTool::pickUp(finger);
     constexpr Point kHead{15, 0};
-    for (int number = 1; const Sprite* screw : tractor_.screws) {
-        if (screw->opacity() == Ready) workshop_.hintRings.showAt(number, screw->position() + kHead);
-        ++number;
-    }
+    workshop_.hintRings.showOn(tractor_.screws, isReady, kHead);
 }
 
 void Unscrewing::work(Point /*finger*/) {

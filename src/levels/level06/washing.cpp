@@ -25,8 +25,7 @@ Sprite* Washing::bubbleShortOf(int opacity) const {
 void Washing::finishWithFoamAt(int opacity) {
     for (Sprite* bubble : tractor_.foamBubbles) bubble->setOpacity(opacity);
     audio().stopAllEffects();
-    frame_.sparkle(Tractor::kBody);
-    frame_.praise();
+    frame_.celebrate(Tractor::kBody);
     finish();
 }
 
@@ -67,12 +66,7 @@ void Rinsing::pickUp(Point finger) {
 
 void Rinsing::work(Point /*finger*/) {
     Sprite* bubble = bubbleShortOf(0);
-    if (!bubble) return;
-    bubble->setOpacity(bubble->opacity() - kFoamPerMove);
-    if (bubble->opacity() > 10) return;
-
-    bubble->setOpacity(0);
-    if (++stepCount_ == kBubblesToRinse) finishWithFoamAt(0);
+    if (bubble && rubAway(bubble, kFoamPerMove) && ++stepCount_ == kBubblesToRinse) finishWithFoamAt(0);
 }
 
 void Rinsing::release() {

@@ -13,10 +13,7 @@ Welding::Welding(Workshop& workshop, std::function<void()> done)
 void Welding::pickUp(Point finger) {
     WorkshopTool::pickUp(finger);
     audio().loopEffect("ElectricalWelding.mp3");
-    for (int number = 1; const Sprite* crack : tractor_.cracks) {
-        if (crack->opacity() != 0) workshop_.hintRings.showAt(number, crack->position());
-        ++number;
-    }
+    workshop_.hintRings.showOn(tractor_.cracks, [](const Sprite* crack) { return crack->opacity() != 0; });
 }
 
 void Welding::work(Point /*finger*/) {
@@ -43,7 +40,7 @@ void Welding::putDown() {
     letGo();
     restIcon(Spent);
     audio().playEffect("Tool Entry & Exit 1.mp3");
-    inHand_->run(backIn(moveTo(0.5s, home())), call([this] { icon_->show(); }), call(done_), putAway());
+    inHand_->run(swingHome(done_));
 }
 
 void Welding::release() {

@@ -59,7 +59,7 @@ void addSideLeaves(Node* game) {
 /// A part of the scarecrow, which is a pulsing grey shape until it has been put up.
 Sprite* addOutline(Node* game, std::string_view picture, Point at, Point anchor = {0.5, 0.5}) {
     auto* outline = game->add<Sprite>(picture, at, {.anchor = anchor, .hidden = true});
-    outline->run(forever(tintTo(0.5s, {100, 100, 100}), tintTo(0.5s, {150, 150, 150})));
+    outline->run(blinkGrey(100, 150));
     return outline;
 }
 

@@ -37,8 +37,7 @@ void GermHunt::release() {
 }
 
 void GermHunt::clearMelons() {
-    frame_.sparkle({962, 180});
-    frame_.praise();
+    frame_.celebrate({962, 180});
     bin_.collect(field_.dirtyMelons, 0, [this] { panel_.nextTool(); });
 }
 

@@ -29,7 +29,7 @@ MelonCarving::MelonCarving(LevelFrame& frame, Sprite* carvedFace, std::function<
     addBox();
     knife_ = add("V7WaterM_UseTool_Knife.png", kKnifeHome - kOffRight, {.rotation = -45, .opacity = Inert});
     knife_->run(pulse(0.9));
-    knifeTip_ = add("Dummy.png", kParked, {.hidden = true});
+    knifeTip_ = addHitBox(layer_);
     doneButton_ = add("Popup_DoneBtn.png", {850, 255}, {.hidden = true});
     doneButton_->run(pulse(0.7, 0.8));
     arrow_ = addArrow(layer_, kOverMelon);
@@ -108,18 +108,14 @@ void MelonCarving::endCarving() {
     carving_->setPercent(100);
     knifeHeld_ = false;
     knife_->setOpacity(Inert);
-    const auto reward = [this] {
-        frame_.sparkle(kMelonPlace);
-        frame_.praise();
-    };
+    const auto reward = [this] { frame_.celebrate(kMelonPlace); };
     knife_->run(moveTo(0.5s, kKnifeHome), call(reward), backIn(moveTo(0.5s, knife_->position() - kOffRight)),
                 call([this] { close([this] { showFaceInField(); }); }));
 }
 
 void MelonCarving::showFaceInField() {
     carvedFace_->show();
-    frame_.sparkle({423, 355});
-    frame_.praise();
+    frame_.celebrate({423, 355});
     done_();
 }
 

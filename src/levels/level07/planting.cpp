@@ -62,15 +62,11 @@ void Digging::rub(size_t furrow) {
 }
 
 Sowing::Sowing(ToolPanel& panel, const Field& field)
-    : PlantingTool(panel, {"V3_Pnl_Tool_4.png", "V3_Use_Tool_4.png", {114, 355}, 76, {-50, -100}}, field, field.seeds),
-      fallingSeeds_(addStoppedParticles(inHand_, "SeedParticle.plist", {77, 109}, 30)) {}
+    : PlantingTool(panel, SeedBag::at({114, 355}), field, field.seeds) {}
 
 void Sowing::pickUp(Point finger) {
     PlantingTool::pickUp(finger);
-    audio().loopEffect("pouring_salt.mp3");
-    frame_.hitPoint()->setScale(2);  // for all later tools too
-    inHand_->setRotation(0);
-    inHand_->run(backOut(rotateBy(0.3s, -110)), call([this] { fallingSeeds_->restart(); }));
+    bag_.tip(frame_);
 }
 
 void Sowing::rub(size_t furrow) {
@@ -85,17 +81,13 @@ void Sowing::rub(size_t furrow) {
 }
 
 void Sowing::release() {
-    audio().stopAllEffects();
-    fallingSeeds_->stop();
-    inHand_->stopActions();  // A bag that is still tipping over would begin to pour on its way home.
-    inHand_->run(rotateTo(0.5s, 0));
+    bag_.turnUpright();
     PlantingTool::release();
 }
 
 Watering::Watering(ToolPanel& panel, const Field& field, std::function<void()> grown)
-    : PlantingTool(panel, {"V3_Pnl_Tool_5.png", "V3_Use_Tool_5.png", {120, 159}, 76, {100, -100}}, field, field.plants),
-      grown_(std::move(grown)) {
-    addParticles(inHand_, "JugWaterFlowPart.plist", {150, 64}, 30);
+    : PlantingTool(panel, wateringCanAt({120, 159}), field, field.plants), grown_(std::move(grown)) {
+    addWaterFlow(inHand_);
 }
 
 void Watering::pickUp(Point finger) {
@@ -121,12 +113,7 @@ Rect Watering::area(size_t spot) const {
 
 void Watering::rub(size_t spot) {
     Sprite* plant = field_.plants[spot];
-    plant->setScale(plant->scale().x + 0.01F);
-    if (plant->scale().x < 0.95F) return;
-
-    plant->setOpacity(Inert);
-    plant->run(backOut(scaleTo(0.3s, 1)));
-    frame_.sparkle(plant->position() + Point{0, 50});
+    if (!grow(plant, frame_)) return;
     if (plant == field_.bigMelon()) field_.bigMelonShadow->run(fadeTo(1s, 255));
     if (allDone()) endWatering();
 }
@@ -146,7 +133,7 @@ void Watering::endWatering() {
     frame_.praise();
     letGo();
     audio().playEffect("Panel Exit.mp3");
-    inHand_->run(backIn(moveTo(0.5s, home())), call([this] { spend(); }), call(grown_), putAway());
+    inHand_->run(swingHome(grown_));
 }
 
 }  // namespace farm::level07

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/kit/garden_tools.h"
 #include "levels/kit/tool_panel.h"
 #include "levels/level07/field.h"
 
@@ -50,7 +51,7 @@ private:
     void rub(size_t furrow) override;
     void release() override;
 
-    ParticleSystem* fallingSeeds_;
+    SeedBag bag_{inHand_};
 };
 
 /// The can makes the plants grow and washes the furrows away. `grown` runs when it is home again.

@@ -38,8 +38,7 @@ void ScarecrowPart::work(Point /*finger*/) {
         outline->setScale(0);
         outline->run(backOut(scaleTo(0.5s, 1)));
     }
-    frame_.sparkle(outlines_.front()->position());
-    frame_.praise();
+    frame_.celebrate(outlines_.front()->position());
     placed_();
 }
 
@@ -79,8 +78,7 @@ void ScarecrowHead::touchMoved(const Touch& touch) {
     melon_->setOpacity(Inert);
     melon_->setScale(0.8);
     melon_->setPosition({802, 307});
-    frame_.sparkle(melon_->position());
-    frame_.praise();
+    frame_.celebrate(melon_->position());
     frame_.hold(1s, [this] { frame_.endLevel(); });
 }
 

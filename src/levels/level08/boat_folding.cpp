@@ -84,8 +84,7 @@ void BoatFolding::touchEnded(const Touch& touch) {
 
 void BoatFolding::launch() {
     floatingBoat_->show();
-    frame_.sparkle(floatingBoat_->position());
-    frame_.praise();
+    frame_.celebrate(floatingBoat_->position());
     panel_.leaveAndEndLevel();
 }
 

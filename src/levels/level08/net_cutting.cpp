@@ -53,8 +53,7 @@ void NetCutting::freeFish() {
     pond_.shoal().smile();
     dropPieces(5, 9);
     audio().stopAllEffects();
-    frame_.sparkle({1066, -170});
-    frame_.praise();
+    frame_.celebrate({1066, -170});
     inHand_->stopActions();
     inHand_->run(delay(0.5s), call([this] { pond_.shoal().GermsMove(); }));
     finish();

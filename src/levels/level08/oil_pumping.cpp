@@ -77,8 +77,7 @@ void OilPumping::endStroke() {
     const Point away = pump_->position() + Point{1500, 0};
     handle_->run(backIn(moveTo(0.5s, away)), hide());
     pump_->run(backIn(moveTo(0.5s, away)), call([this] { handOver(); }), hide());
-    frame_.sparkle(slick_->position());
-    frame_.praise();
+    frame_.celebrate(slick_->position());
 }
 
 }  // namespace farm::level08

@@ -20,10 +20,7 @@ void PipeWelding::pickUp(Point finger) {
     PondTool::pickUp(finger);
     audio().loopEffect("ElectricalWelding.mp3");
     pond_.camera().zoomIn(0.8F, {-500, 300});
-    for (int number = 1; const Sprite* crack : cracks_) {
-        if (crack->visible()) rings_.showAt(number, crack->position());
-        ++number;
-    }
+    rings_.showOn(cracks_, &Node::visible);
 }
 
 void PipeWelding::release() {

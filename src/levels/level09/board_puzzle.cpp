@@ -24,7 +24,7 @@ BoardPuzzle::BoardPuzzle(LevelFrame& frame, Sprite* fruitBoard, std::function<vo
     pieceHint_ = add(numbered(kPiecePictures, 1), kHintStart, {.opacity = 230, .hidden = true});
     addBox();
     pieces_ = scatter(layer_, kPiecePictures, kPieces, {.opacity = 0});
-    hitPoint_ = add("Dummy.png", kParked, {.hidden = true});
+    hitPoint_ = addHitBox(layer_);
 }
 
 void BoardPuzzle::BoardPopupOpn() {
@@ -77,8 +77,7 @@ void BoardPuzzle::fitted(Sprite* part) {
     if (!std::ranges::all_of(places_, &Node::visible)) return;
     frame_.praise();
     close([this] {
-        frame_.sparkle(fruitBoard_->position());
-        frame_.praise();
+        frame_.celebrate(fruitBoard_->position());
         done_();
     });
 }

@@ -1,5 +1,7 @@
 #include "levels/level09/clay_mixing.h"
 
+#include "levels/kit/garden_tools.h"
+
 namespace farm::level09 {
 namespace {
 
@@ -30,8 +32,7 @@ void SandPouring::arrive() {
 void SandPouring::endPouring() {
     fallingSand_->stop();
     audio().stopAllEffects();
-    frame_.sparkle(heap_->position());
-    frame_.praise();
+    frame_.celebrate(heap_->position());
     inHand_->stopActions();
     inHand_->setRotation(0);
     finish();
@@ -39,12 +40,12 @@ void SandPouring::endPouring() {
 }
 
 Soaking::Soaking(ToolPanel& panel, const Stall& stall, std::function<void()> done)
-    : Tool(panel, {"V3_Pnl_Tool_5.png", "V3_Use_Tool_5.png", {124, 149}, 76, {-100, -100}}),
+    : Tool(panel, wateringCanAt({124, 149}, {-100, -100})),
       stall_(stall),
       done_(std::move(done)),
       arrow_(addArrow(frame_.game(), kOverClay, 0.6F, 0.5F, 5)) {
     inHand_->setScale({-1, 1});
-    addParticles(inHand_, "JugWaterFlowPart.plist", {150, 64}, 30);
+    addWaterFlow(inHand_);
 }
 
 void Soaking::pickUp(Point finger) {
@@ -62,8 +63,7 @@ void Soaking::work(Point /*finger*/) {
 
     letGo();
     audio().stopAllEffects();
-    frame_.sparkle(stall_.sandHeap->position());
-    frame_.praise();
+    frame_.celebrate(stall_.sandHeap->position());
     inHand_->run(moveTo(0.5s, home()), call([this] { spend(); }), call(done_), putAway());
 }
 

@@ -18,10 +18,10 @@ ClothStitching::ClothStitching(LevelFrame& frame, Sprite* crack, std::function<v
     add("Popup_BoxBackPart.png", {568, 300});
     cloth_ = add(numbered(kCloths, 1), {568, 300});
     markers_ = scatter(layer_, "V9_Popup_Cloth_Stickes.png", kMarkers, {.hidden = true});
-    for (Sprite* each : markers_) each->run(forever(tintTo(0.5s, {100, 100, 100}), tintTo(0.5s, {200, 200, 200})));
+    for (Sprite* each : markers_) each->run(blinkGrey(100, 200));
     addBox();
     needle_ = add(kNeedle, kNeedleHome - kOffRight, {.opacity = Inert});
-    needleTip_ = add("Dummy.png", kParked, {.hidden = true});
+    needleTip_ = addHitBox(layer_);
 }
 
 void ClothStitching::ClothPopupOpn() {
@@ -68,14 +68,13 @@ void ClothStitching::sew() {
     frame_.praise();
     needleHeld_ = false;
     needle_->setOpacity(Inert);
-    needle_->run(backIn(moveBy(0.5s, -kOffRight)), hide(), call([this] { leave(); }));
+    needle_->run(slideOutLeft(), hide(), call([this] { leave(); }));
 }
 
 void ClothStitching::leave() {
     veil_->run(fadeTo(0.5s, 0));
     slideAway([this] {
-        frame_.sparkle(crack_->position());
-        frame_.praise();
+        frame_.celebrate(crack_->position());
         done_();
     });
 }

@@ -27,10 +27,7 @@ Wiping::Wiping(ToolPanel& panel, const Stall& stall, HintRings& rings)
 
 void Wiping::pickUp(Point finger) {
     Tool::pickUp(finger);
-    for (int ring = 1; const Sprite* spot : spots_) {
-        if (isDirty(spot)) rings_.showAt(ring, spot->position());
-        ++ring;
-    }
+    rings_.showOn(spots_, isDirty);
 }
 
 void Wiping::work(Point /*finger*/) {
@@ -40,10 +37,7 @@ void Wiping::work(Point /*finger*/) {
     Sprite* spot = *found;
     stopAndHide(rings_[static_cast<int>(found - spots_.begin()) + 1]);
     frame_.playAtMostEvery(0.7s, "towel.mp3");
-    spot->setOpacity(spot->opacity() - 2);
-    if (spot->opacity() > 10) return;
-
-    spot->setOpacity(0);
+    if (!rubAway(spot, 2)) return;
     if (std::ranges::none_of(spots_, isDirty)) {
         audio().stopAllEffects();
         frame_.praise();

@@ -53,8 +53,7 @@ void Watering::touchEnded(const Touch& /*touch*/) {
 
 void Watering::endDrink() {
     audio().stopAllEffects();
-    frame_.sparkle(bucket_->position());
-    frame_.praise();
+    frame_.celebrate(bucket_->position());
     bucket_->run(goHome(), call([this] { frame_.endLevel(); }));
 }
 
