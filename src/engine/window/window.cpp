@@ -106,7 +106,10 @@ void Window::handle(const SDL_Event& event, Application& application) {
     };
     switch (event.type) {
         case SDL_QUIT: return scenes().end();
-        case SDL_KEYUP: return input().keyReleased(event.key.keysym.sym == SDLK_ESCAPE ? kBackKey : kOtherKey);
+        case SDL_KEYUP:
+            // From here on come the volume, modifier and media keys, which are meant for the desktop.
+            if (event.key.keysym.scancode >= SDL_SCANCODE_MUTE) return;
+            return input().keyReleased(event.key.keysym.sym == SDLK_ESCAPE ? kBackKey : kOtherKey);
         case SDL_FINGERDOWN: return finger(TouchPhase::Began);
         case SDL_FINGERMOTION: return finger(TouchPhase::Moved);
         case SDL_FINGERUP: return finger(TouchPhase::Ended);

@@ -20,15 +20,15 @@ bool ArrowTool::landsOn(const Node* target) {
 }
 
 PopupOpener::PopupOpener(ToolPanel& panel, const Route& route, Sprite* arrow, std::function<void()> openPopup)
-    : ArrowTool(panel, {.icon = route.picture, .inHand = route.picture, .home = route.home, .lowestY = 75}, arrow,
-                route.arrowAt),
-      setDownAt_(route.setDownAt),
+    : ArrowTool(panel, {.icon = route.picture, .inHand = route.picture, .home = route.home, .lowestY = route.lowestY},
+                arrow, route.arrowAt),
+      route_(route),
       openPopup_(std::move(openPopup)) {}
 
 void PopupOpener::work(Point /*finger*/) {
     if (!landsOn(arrow_)) return;
-    audio().playEffect("Panel Entry.mp3");
-    shrinkAwayAt(setDownAt_, openPopup_);
+    audio().playEffect(route_.effect);
+    shrinkAwayAt(route_.setDownAt, openPopup_);
 }
 
 }  // namespace farm

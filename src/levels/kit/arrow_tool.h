@@ -1,13 +1,9 @@
 #pragma once
 
+#include "levels/kit/hints.h"
 #include "levels/kit/tool_panel.h"
 
 namespace farm {
-
-inline void showArrowAt(Sprite* arrow, Point at) {
-    arrow->setPosition(at);
-    arrow->show();
-}
 
 /// A tool whose target is marked by the level's arrow for as long as it is held.
 class ArrowTool : public Tool {
@@ -33,6 +29,8 @@ public:
         Point home;
         Point arrowAt;
         Point setDownAt;
+        float lowestY = 75;
+        const char* effect = "Panel Entry.mp3";  // as it is set down
     };
 
     PopupOpener(ToolPanel& panel, const Route& route, Sprite* arrow, std::function<void()> openPopup);
@@ -40,7 +38,7 @@ public:
 private:
     void work(Point finger) override;
 
-    Point setDownAt_;
+    Route route_;
     std::function<void()> openPopup_;
 };
 

@@ -13,6 +13,11 @@ Sprite* addArrow(Node* parent, Point at, float low, float high, int z) {
     return arrow;
 }
 
+void showArrowAt(Sprite* arrow, Point at) {
+    arrow->setPosition(at);
+    arrow->show();
+}
+
 Sprite* addTapHint(Node* parent, Point at, float scale) {
     auto* hand = parent->add<Sprite>("head_click1.png", at, {.z = 10, .scale = scale, .hidden = true});
     hand->run(loopFrames(series("head_click%d.png", 1, 2), 0.5s));

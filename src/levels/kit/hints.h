@@ -14,6 +14,9 @@ Action bob(float low, float high);
 /// An arrow that bobs between two scales. Its box is the target of whatever is carried to it.
 Sprite* addArrow(Node* parent, Point at, float low = 0.7F, float high = 0.6F, int z = 10);
 
+inline Sprite* addSmallArrow(Node* parent, Point at = {}) { return addArrow(parent, at, 0.6F, 0.5F, 5); }
+void showArrowAt(Sprite* arrow, Point at);
+
 /// A hand that taps on the spot.
 Sprite* addTapHint(Node* parent, Point at = {}, float scale = 1);
 

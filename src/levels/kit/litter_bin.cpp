@@ -44,8 +44,7 @@ void LitterBin::touchBegan(const Touch& touch) {
     held_ = *taken;
     held_->setZ(10);
     takenFrom_ = held_->position();
-    arrow_->setPosition(kOverBin);
-    arrow_->show();
+    showArrowAt(arrow_, kOverBin);
     rings_.hideAll();
 }
 

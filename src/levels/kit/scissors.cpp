@@ -9,7 +9,7 @@ namespace farm {
 Scissors::Scissors(ToolPanel& panel, Point home, std::span<const Point> clumps)
     : Tool(panel, {"V3_Pnl_Tool_6.png", "V3_Use_Tool_6.png", home, 100}),
       clippings_(addStoppedParticles(inHand_, "LeafScizerParticle.plist", {50, 109}, 30)) {
-    for (const Point at : clumps) clumps_.push_back({addArrow(frame_.game(), at, 0.6F, 0.5F, 5)});
+    for (const Point at : clumps) clumps_.push_back({addSmallArrow(frame_.game(), at)});
 }
 
 void Scissors::moveOnTo(std::span<const Point> clumps) {

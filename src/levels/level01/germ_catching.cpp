@@ -36,7 +36,7 @@ void GermCatching::touchBegan(const Touch& touch) {
 }
 
 Magnifier::Magnifier(ToolPanel& panel, Dog& dog)
-    : PopupTool(panel, kMagnifier, {edge(553, 160), 0.4, 0.5}), popup_(panel.frame(), dog, [this] { goHome(); }) {}
+    : PopupTool(panel, kMagnifier, edge(553, 160)), popup_(panel.frame(), dog, [this] { goHome(); }) {}
 
 // The first page goes at once, without the usual fade.
 void Magnifier::becomeCurrent() {

@@ -3,10 +3,8 @@
 namespace farm {
 namespace {
 
-constexpr level01::StableTool::Kind kHorseshoe{
-    .picture = "Horse_MainThumb_1.png", .home = {113, 343}, .lowestY = 60, .arrow = {484, 129}, .drop = {482, 113}};
-constexpr level01::StableTool::Kind kBlanket{
-    .picture = "Horse_MainThumb_2.png", .home = {119, 163}, .lowestY = 65, .arrow = {573, 399}, .drop = {570, 378}};
+constexpr PopupOpener::Route kHorseshoe{"Horse_MainThumb_1.png", {113, 343}, {484, 129}, {482, 113}, 60, "Pick.mp3"};
+constexpr PopupOpener::Route kBlanket{"Horse_MainThumb_2.png", {119, 163}, {573, 399}, {570, 378}, 65, "Pick.mp3"};
 
 level01::DungClearing::Layout dungOn(Node* floor) {
     return {.ground = floor,
@@ -31,8 +29,9 @@ void HorseCleanView1::init() {
     clothPopup_.emplace(frame_, rewards_, *horse_, [this] { watering_->start(); });
     clearing_.emplace(frame_, dungOn(game), hintRings_, [this] { tools_->SidePanelCome(); });
     tools_.emplace(frame_, ToolPanel::Mount::GameLayer, std::vector<ToolPanel::Page>{});
-    horseshoe_.emplace(*tools_, kHorseshoe, [this] { stuffPopup_->StuffPopupOpn(); });
-    blanket_.emplace(*tools_, kBlanket, [this] { clothPopup_->ClothPopupOpn(); });
+    Sprite* targetArrow = addArrow(game, {});
+    horseshoe_.emplace(*tools_, kHorseshoe, targetArrow, [this] { stuffPopup_->StuffPopupOpn(); });
+    blanket_.emplace(*tools_, kBlanket, targetArrow, [this] { clothPopup_->ClothPopupOpn(); });
     frame_.addHitPoint(game);
     frame_.addSparkle(game);
     frame_.addBottomStrip();

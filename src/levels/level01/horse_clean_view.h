@@ -1,11 +1,11 @@
 #pragma once
 
+#include "levels/kit/arrow_tool.h"
 #include "levels/kit/level.h"
 #include "levels/level01/blanket_knitting.h"
 #include "levels/level01/dung_clearing.h"
 #include "levels/level01/horse_shoeing.h"
 #include "levels/level01/horse_watering.h"
-#include "levels/level01/popup_tool.h"
 
 namespace farm {
 
@@ -27,7 +27,7 @@ private:
 
     std::optional<level01::DungClearing> clearing_;
     std::optional<ToolPanel> tools_;
-    std::optional<level01::StableTool> horseshoe_, blanket_;
+    std::optional<PopupOpener> horseshoe_, blanket_;
     std::optional<level01::HorseShoeing> stuffPopup_;
     std::optional<level01::BlanketKnitting> clothPopup_;
     std::optional<level01::HorseWatering> watering_;

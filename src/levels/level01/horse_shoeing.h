@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/kit/nail_bowl.h"
 #include "levels/kit/task_popup.h"
 
 namespace farm::level01 {
@@ -17,23 +18,14 @@ public:
     void touchEnded(const Touch& touch) override;
 
 private:
-    Sprite* holeNail() const { return holeNails_[nailIndex_ - 1]; }
-    Sprite* bowlNail() const { return bowlNails_[nailIndex_ - 1]; }
-    void takeNail(Point finger);
-    void setNail();
-    void returnNail();
-    void dragHammer(Point finger);
+    void bringHammer();
     void strike(Sprite* nail);
     void countDriven(const Sprite* nail);
 
     std::function<void()> gone_;
     std::vector<Sprite*> holeNails_;  // Ready until struck
-    Sprite* nailBowl_;
-    std::vector<Sprite*> bowlNails_;
-    Sprite* movingNail_;
-    Sprite* hammer_;
-    Sprite* held_ = nullptr;  // the moving nail, the hammer or nothing
-    int nailIndex_ = 1;       // the next to be set
+    std::optional<NailBowl> bowl_;
+    Movable hammer_;
     int nailsDriven_ = 0;
     int hitCount_ = 1;  // the picture of the nail that is being struck
 };

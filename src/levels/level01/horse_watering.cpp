@@ -13,7 +13,7 @@ constexpr Rect kMouthZone{{307, 107}, {100, 100}};
 }  // namespace
 
 HorseWatering::HorseWatering(LevelFrame& frame, IdleHorse& horse) : frame_(frame), horse_(horse) {
-    bucket_ = frame.game()->add<Sprite>("Horse_WaterBucker.png", kBucketHome, {.opacity = Inert});
+    bucket_ = {frame, frame.game()->add<Sprite>("Horse_WaterBucker.png", kBucketHome, {.opacity = Inert}), 130};
     bucket_->add<Sprite>("Horse_WaterBucker_Back.png", {139, 253}, {.z = -1});
     water_ = bucket_->add<Sprite>("Horse_Bucket_Water_1.png", {138, 250}, {.z = -1});
     bucketHintHand_ = addHintHand(frame.game());
@@ -25,19 +25,12 @@ void HorseWatering::start() {
 }
 
 void HorseWatering::touchBegan(const Touch& touch) {
-    if (!takes(bucket_, touch)) return;
-    tapSound();
-    held_ = true;
-    stopAndHide(bucketHintHand_);
+    if (bucket_.pickUp(touch)) stopAndHide(bucketHintHand_);
 }
 
 void HorseWatering::touchMoved(const Touch& touch) {
-    if (!held_) return;
-    bucket_->setPosition(noLowerThan(130, frame_.game()->toLocal(touch)));
-    if (!bucket_->box().meets(kMouthZone)) return;
-
-    held_ = false;
-    bucket_->setOpacity(Inert);
+    if (!bucket_.follow(touch) || !bucket_->box().meets(kMouthZone)) return;
+    bucket_.putDown();
     bucket_->setPosition(kUnderMouth);
     frame_.sparkle(kUnderMouth);
     horse_.stopFidgeting();
@@ -45,10 +38,7 @@ void HorseWatering::touchMoved(const Touch& touch) {
 }
 
 void HorseWatering::touchEnded(const Touch& /*touch*/) {
-    if (!held_) return;
-    held_ = false;
-    frame_.hold(0.6s);
-    bucket_->run(moveTo(0.5s, kBucketHome), call([this] { start(); }));
+    if (bucket_.release(nullptr)) bucket_->run(bucket_.flyHome(), call([this] { start(); }));
 }
 
 void HorseWatering::DrinkAnimation() {
@@ -56,7 +46,7 @@ void HorseWatering::DrinkAnimation() {
     horse_.graze([this] { emptyBucket(); });
     // The horse's head is up again after six seconds.
     bucket_->run(delay(6s), call([this] { frame_.praise(); }), sound("LevelUpSFX.mp3"), delay(2s),
-                 call([this] { changeSceneWhenFree(bucket_, [] { scenes().pop(); }); }));
+                 call([this] { changeSceneWhenFree(bucket_.source(), [] { scenes().pop(); }); }));
 }
 
 void HorseWatering::emptyBucket() {

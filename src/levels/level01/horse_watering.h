@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/kit/movable.h"
 #include "levels/level01/idle_horse.h"
 
 namespace farm::level01 {
@@ -22,10 +23,9 @@ private:
 
     LevelFrame& frame_;
     IdleHorse& horse_;
-    Sprite* bucket_;
+    Movable bucket_;
     Sprite* water_;
     Sprite* bucketHintHand_;
-    bool held_ = false;
 };
 
 }  // namespace farm::level01

@@ -28,11 +28,11 @@ LegDressing::LegDressing(LevelFrame& frame, Dog& dog, HintRings& hintRings, std:
     for (int number = 1; const Point at : kOutlines)
         outlines_.push_back(add(numbered("DogLeg_UsePlaster_%d.png", number++), at, {.hidden = true}));
     addBox();
-    tube_ = add(kClosedTube, kTubeHome - kOffRight, {.opacity = Inert});
+    tube_ = {frame, add(kClosedTube, kTubeHome - kOffRight, {.opacity = Inert}), 100};
     squirt_ = tube_->add<Sprite>("DogLeg_UseTubeCream.png", {53, 165}, {.anchor = {{0.5, 0.1}}, .hidden = true});
     cap_ = add("DogLeg_TubCap.png", kCapHome, {.hidden = true});
     pack_ = add("DogLeg_Pop_ThumbPlaster.png", kPackHome - kOffRight);
-    plaster_ = add("DogLeg_MovePlaster.png", kPlasterHome - kOffRight, {.opacity = Inert});
+    plaster_ = {frame, add("DogLeg_MovePlaster.png", kPlasterHome - kOffRight, {.opacity = Inert}), 100};
 }
 
 void LegDressing::DogLegPopupOpen() {
@@ -42,49 +42,29 @@ void LegDressing::DogLegPopupOpen() {
 }
 
 void LegDressing::touchBegan(const Touch& touch) {
-    if (takes(tube_, touch)) {
-        take(tube_);
-        openTube();
-    } else if (takes(plaster_, touch)) {
-        take(plaster_);
-        outline()->show();
-    }
-}
-
-void LegDressing::take(Sprite* item) {
-    tapSound();
-    settle(item);
-    held_ = item;
+    if (tube_.pickUp(touch)) openTube();
+    if (plaster_.pickUp(touch)) outline()->show();
 }
 
 void LegDressing::touchMoved(const Touch& touch) {
-    if (!held_) return;
-    const Point finger = layer_->toLocal(touch);
-    held_->setPosition(noLowerThan(100, finger));
-
-    // Boxes are compared as they are, so the hit point goes into the space of what it is to meet.
-    Sprite* hitPoint = frame_.hitPoint();
-    if (held_ == plaster_) {
-        hitPoint->setPosition(finger);
-        if (hitPoint->meets(outline())) stickPlaster();
-        return;
-    }
-    hitPoint->setPosition(frame_.level()->toLocal(touch));
+    if (plaster_.follow(touch) && plaster_.tip()->meets(outline())) stickPlaster();
+    if (!tube_.follow(touch)) return;
+    // The rings are on the level layer, and boxes are compared as they are.
+    frame_.hitPoint()->setPosition(frame_.level()->toLocal(touch));
     for (int ring = 1; Sprite * spot : spots_)
-        if (hitPoint->meets(hintRings_[ring++]) && spot->opacity() == Ready) return cream(spot);
+        if (frame_.hitPoint()->meets(hintRings_[ring++]) && isReady(spot)) return cream(spot);
 }
 
 void LegDressing::touchEnded(const Touch& /*touch*/) {
-    if (!held_) return;
-    hintRings_.hideAll();
-    frame_.hold(0.6s);
-    audio().playEffect("Panel Exit.mp3");
-    if (held_ == tube_)
+    if (tube_.release()) {
+        hintRings_.hideAll();
         closeTube(0.5s);
-    else
+        tube_->run(tube_.flyHome(), beckon());
+    }
+    if (plaster_.release()) {
         outline()->hide();
-    held_->run(moveTo(0.5s, held_ == tube_ ? kTubeHome : kPlasterHome), beckon());
-    held_ = nullptr;
+        plaster_->run(plaster_.flyHome(), beckon());
+    }
 }
 
 void LegDressing::openTube() {
@@ -103,9 +83,8 @@ void LegDressing::closeTube(Time duration) {
 }
 
 void LegDressing::cream(Sprite* spot) {
-    held_ = nullptr;
+    tube_.putDown();
     hintRings_.hideAll();
-    tube_->setOpacity(Inert);
     spot->setOpacity(Inert);
     const auto squeeze = [this, spot] {
         audio().loopEffect("cream.mp3");
@@ -140,7 +119,7 @@ void LegDressing::bringInPlasters() {
 }
 
 void LegDressing::stickPlaster() {
-    held_ = nullptr;
+    plaster_.letGo();
     plaster_->setPosition(kPlasterHome);
     Sprite* stuck = outline();
     stuck->stopActions();
@@ -161,7 +140,7 @@ void LegDressing::stickPlaster() {
 
 Plaster::Plaster(ToolPanel& panel, Dog& dog, HintRings& hintRings)
     : PopupTool(panel, {.icon = kPlasterTool, .inHand = kPlasterTool, .home = raisedHome({115, 243}), .lowestY = 47},
-                {edge(585, 126), 0.4, 0.5}),
+                edge(585, 126)),
       popup_(panel.frame(), dog, hintRings, [this] {
           frame_.sparkle(edge(586, 132));
           panel_.nextTool();

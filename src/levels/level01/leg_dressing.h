@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/kit/hints.h"
+#include "levels/kit/movable.h"
 #include "levels/kit/task_popup.h"
 #include "levels/level01/dog.h"
 #include "levels/level01/popup_tool.h"
@@ -20,7 +21,6 @@ public:
     void touchEnded(const Touch& touch) override;
 
 private:
-    void take(Sprite* item);
     void openTube();
     void closeTube(Time duration);
     void cream(Sprite* spot);
@@ -34,14 +34,13 @@ private:
     std::function<void()> gone_;
     std::vector<Sprite*> spots_;  // Ready until creamed
     std::vector<Sprite*> outlines_;
-    Sprite* tube_;
+    Movable tube_;
     Sprite* squirt_;
     Sprite* cap_;
     Sprite* pack_;
-    Sprite* plaster_;
-    Sprite* held_ = nullptr;  // the tube, the plaster or nothing
-    int stepCounter_ = 0;     // spots creamed
-    int plasterStage_ = 1;    // the outline to be covered next
+    Movable plaster_;
+    int stepCounter_ = 0;   // spots creamed
+    int plasterStage_ = 1;  // the outline to be covered next
 };
 
 /// Tool 4.

@@ -1,49 +1,29 @@
 #pragma once
 
-#include "levels/kit/tool_panel.h"
+#include "levels/kit/arrow_tool.h"
 
 namespace farm::level01 {
 
-/// A tool that is carried to a bobbing arrow, where it opens a popup.
-class PopupTool : public Tool {
+/// A tool that is carried to a small arrow over the dog, where it opens a popup.
+class PopupTool : public ArrowTool {
 protected:
-    /// The arrow's place, in the space of the tools in hand, and the scales between which it bobs.
-    struct Target {
-        Point at;
-        float low, high;
-    };
-
-    PopupTool(ToolPanel& panel, const Look& look, const Target& target);
+    PopupTool(ToolPanel& panel, const Look& look, Point arrowAt)
+        : ArrowTool(panel, look, addArrow(panel.frame().level(), arrowAt), arrowAt) {}
 
     /// The tool has reached the arrow, and has been let go.
     virtual void arrived() = 0;
 
 private:
-    void pickUp(Point finger) override;
-    void work(Point finger) override;
-    void release() override;
+    void pickUp(Point finger) override {
+        ArrowTool::pickUp(finger);
+        arrow_->stopActions();
+        arrow_->setScale(0.5);
+        arrow_->run(bob(0.4, 0.5));
+    }
 
-    Target target_;
-    Sprite* targetArrow_;
-};
-
-/// One of the stable's two tools, which is set down on the horse and shrinks away before its popup opens.
-class StableTool final : public PopupTool {
-public:
-    struct Kind {
-        std::string_view picture;
-        Point home;
-        float lowestY;
-        Point arrow, drop;
-    };
-
-    StableTool(ToolPanel& panel, const Kind& kind, std::function<void()> openPopup);
-
-private:
-    void arrived() override;
-
-    Point drop_;
-    std::function<void()> openPopup_;
+    void work(Point /*finger*/) override {
+        if (landsOn(arrow_)) arrived();
+    }
 };
 
 }  // namespace farm::level01

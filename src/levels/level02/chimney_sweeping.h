@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/particle_system.h"
-#include "levels/level02/movable.h"
+#include "levels/kit/movable.h"
 #include "levels/level02/tool_task.h"
 
 namespace farm::level02 {

@@ -105,14 +105,14 @@ void DrawerCleaning::release(Movable& tool) {
 }
 
 void DrawerCleaning::wipe() {
-    if (!frame_.hitPoint()->meets(dust_)) return;
+    if (!towel_.tip()->meets(dust_)) return;
     frame_.playAtMostEvery(0.7s, "towel.mp3");
     hintRings_.hideAll();
     if (rubAway(dust_, 2)) endScrubbing(towel_, dust_, [this] { spray_.source()->run(offerIcon({200, 178})); });
 }
 
 void DrawerCleaning::spray() {
-    if (!frame_.hitPoint()->meets(stain_)) return suds_->stop();
+    if (!spray_.tip()->meets(stain_)) return suds_->stop();
     hintRings_.hideAll();
     if (!suds_->emitting()) suds_->restart();
     if (!rubAway(stain_, 1)) return;

@@ -2,8 +2,8 @@
 
 #include "engine/widgets/particle_system.h"
 #include "levels/kit/hints.h"
+#include "levels/kit/movable.h"
 #include "levels/kit/task_popup.h"
-#include "levels/level02/movable.h"
 #include "levels/level02/room.h"
 
 namespace farm::level02 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/level02/movable.h"
+#include "levels/kit/movable.h"
 #include "levels/level02/tool_task.h"
 
 namespace farm::level02 {

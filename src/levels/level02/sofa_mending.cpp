@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "levels/kit/scatter.h"
 #include "levels/level02/hammer.h"
-#include "levels/kit/hints.h"
 
 namespace farm::level02 {
 namespace {
 
 constexpr Point kLegHome{781, 147};
 constexpr std::array<Point, 2> kSpots{{{486, 288}, {545, 282}}};
-constexpr std::array<Point, 2> kNailsInBowl{{{156, 92}, {91, 94}}};
+constexpr std::string_view kNail = "V2_SofaPop_UseKil_1.png";
 constexpr float kBeat = 1.05F;
 
 }  // namespace
@@ -22,22 +22,12 @@ SofaMending::SofaMending(LevelFrame& frame, Room& room, std::function<void()> do
     add("V2_SofaPop_Upar.png", {552, 359});
     seatArrow_ = add("common_ArrowIndication.png", {431, 175}, {.scale = 0.6, .rotation = -90, .hidden = true});
     addBox();
-    for (int nail = 0; nail < kNails; ++nail) {
-        spots_[nail] = add("V2_SofaPop_UseKil_1.png", kSpots[nail], {.hidden = true});
-        spots_[nail]->run(blinkGrey(150, 200));
-    }
+    spots_ = scatter(layer_, kNail, kSpots, {.hidden = true});
     leg_ = {frame, add("V2_SofaPop_MovePayo.png", kLegHome + kOffRight, {.opacity = Inert}), 130};
-    addBowl();
-    nail_ = {frame, bowl_, add("V2_SofaPop_UseKil_1.png", kParked), 100};
+    bowl_.emplace(frame, NailBowl::Look{kNail, {283, 102}, 100, {GameLayerPositionX, 0}}, spots_,
+                  [this] { bringHammer(); });
+    include(*bowl_);
     hammer_ = {frame, addHammer(layer_), 100};
-}
-
-void SofaMending::addBowl() {
-    bowl_ = add("Horse_StufPop_KilBowl_1.png", Point{283, 102} - kOffRight, {.opacity = Inert});
-    for (int nail = 0; nail < kNails; ++nail)
-        bowlNails_[nail] = bowl_->add<Sprite>("Horse_StufPop_PnlKil.png", kNailsInBowl[nail],
-                                              {.rotation = static_cast<float>(randomInt(0, 45))});
-    bowl_->add<Sprite>("Horse_StufPop_KilBowl_2.png", bowl_->middle());
 }
 
 void SofaMending::SofaPopupOpn() {
@@ -50,16 +40,11 @@ void SofaMending::SofaPopupOpn() {
 
 void SofaMending::touchBegan(const Touch& touch) {
     if (leg_.pickUp(touch)) seatArrow_->show();
-    if (nail_.pickUp(touch)) {
-        bowlNails_[nailIndex_]->hide();
-        spots_[nailIndex_]->show();
-    }
     hammer_.pickUp(touch);
 }
 
 void SofaMending::touchMoved(const Touch& touch) {
     if (leg_.follow(touch) && leg_->meets(seat_)) fitLeg();
-    if (nail_.follow(touch) && nail_->meets(spots_[nailIndex_])) setNail();
     if (hammer_.follow(touch)) strikeNailInReach();
 }
 
@@ -68,7 +53,6 @@ void SofaMending::touchEnded(const Touch& /*touch*/) {
         seatArrow_->hide();
         leg_->run(leg_.flyHome(), pulse(1.1));
     }
-    if (nail_.release()) returnNail();
     if (hammer_.release()) hammer_->run(hammer_.flyHome(), pulse(kBeat));
 }
 
@@ -82,32 +66,8 @@ void SofaMending::fitLeg() {
     seat_->run(moveBy(0.5s, kPush), call([this] {
                    sparkleOn(seat_);
                    frame_.praise();
-                   bowl_->run(slideIn({218, 117}, kBeat));
+                   bowl_->offer();
                }));
-}
-
-void SofaMending::setNail() {
-    nail_.letGo();
-    nail_->setPosition(kParked);
-    Sprite* spot = spots_[nailIndex_];
-    settle(spot);
-    spot->setTint({});
-    spot->run(squash());
-    sparkleOn(spot);
-    if (++nailIndex_ < kNails) return bowl_->run(pulse(kBeat));
-
-    frame_.praise();
-    bowl_->setOpacity(Inert);
-    bowl_->run(slideOutLeft(), call([this] { bringHammer(); }));
-}
-
-void SofaMending::returnNail() {
-    spots_[nailIndex_]->hide();
-    nail_->run(nail_.flyHome(), call([this] {
-                   bowlNails_[nailIndex_]->show();
-                   bowl_->run(pulse(kBeat));
-               }),
-               place(kParked));
 }
 
 void SofaMending::bringHammer() {
@@ -131,7 +91,7 @@ void SofaMending::strikeNailInReach() {
 
 void SofaMending::endHammering(const Sprite* spot) {
     sparkleOn(spot);
-    if (++nailsHammered_ < kNails) return hammer_->run(hammer_.flyHome(), fadeTo(0s, Ready), pulse(kBeat));
+    if (++nailsHammered_ < spots_.size()) return hammer_->run(hammer_.flyHome(), fadeTo(0s, Ready), pulse(kBeat));
 
     frame_.praise();
     const auto gone = [this] {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "levels/kit/nail_bowl.h"
 #include "levels/kit/task_popup.h"
-#include "levels/level02/movable.h"
 #include "levels/level02/room.h"
 
 namespace farm::level02 {
@@ -19,12 +19,7 @@ public:
     void touchEnded(const Touch& touch) override;
 
 private:
-    static constexpr int kNails = 2;
-
-    void addBowl();
     void fitLeg();
-    void setNail();
-    void returnNail();
     void bringHammer();
     void strikeNailInReach();
     void endHammering(const Sprite* spot);
@@ -34,12 +29,10 @@ private:
     std::function<void()> done_;
     Sprite* seat_;
     Sprite* seatArrow_;
-    std::array<Sprite*, kNails> spots_{};
-    Sprite* bowl_ = nullptr;
-    std::array<Sprite*, kNails> bowlNails_{};
-    Movable leg_, nail_, hammer_;
-    int nailIndex_ = 0;  // of the next to be set
-    int nailsHammered_ = 0;
+    std::vector<Sprite*> spots_;  // Ready until struck
+    std::optional<NailBowl> bowl_;
+    Movable leg_, hammer_;
+    size_t nailsHammered_ = 0;
 };
 
 }  // namespace farm::level02

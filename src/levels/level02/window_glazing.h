@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/level02/movable.h"
+#include "levels/kit/jigsaw.h"
 #include "levels/level02/tool_task.h"
 
 namespace farm::level02 {
@@ -17,20 +17,15 @@ public:
     void touchEnded(const Touch& touch) override;
 
 private:
-    static constexpr int kPieces = 5;
-
-    void fitPiece();
-    void countPiece(Sprite* slot);
+    void fitPiece(Sprite* slot);
     void glue();
     void endGlazing();
 
     Sprite* crack_;
-    std::array<Sprite*, kPieces> glassSlots_{};
-    Sprite* hint_;
-    std::array<Movable, kPieces> glassPieces_;
+    std::vector<Sprite*> glassSlots_;
+    Jigsaw glassPieces_{
+        frame_, layer_, {.lowestY = 55, .liftsPiece = false}, [this](int /*piece*/, Sprite* slot) { fitPiece(slot); }};
     Movable glue_;
-    int chosenPiece_ = 0;
-    int stepCounter_ = 0;
 };
 
 }  // namespace farm::level02

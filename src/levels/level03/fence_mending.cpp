@@ -21,7 +21,7 @@ FenceMending::FenceMending(LevelFrame& frame, std::function<void()> done)
     std::array<Sprite*, kPickets> fenceTargets{};
     for (int i = 0; i < kPickets; ++i) fenceTargets[i] = add("V3_FenceMove.png", kGaps[i], {.hidden = true});
     for (int i = 0; i < kPickets; ++i)
-        addPart(numbered("V3_Fence_ThumbFence_%d.png", kThumbKinds[i]), kThumbs[i], fenceTargets[i]);
+        parts_.addPiece(numbered("V3_Fence_ThumbFence_%d.png", kThumbKinds[i]), kThumbs[i], fenceTargets[i]);
     addBox();
 }
 

@@ -27,8 +27,7 @@ void Hoeing::dummyPosChange() {
 
 void Hoeing::pickUp(Point finger) {
     FieldTool::pickUp(finger);
-    startArrow_->setPosition(field_.furrowBars[furrowLine_]->position() + Point{40, -60});
-    startArrow_->show();
+    showArrowAt(startArrow_, field_.furrowBars[furrowLine_]->position() + Point{40, -60});
 }
 
 void Hoeing::work(Point /*finger*/) {

@@ -34,21 +34,16 @@ PipeMending::PipeMending(LevelFrame& frame, std::function<void()> done)
     std::array<Sprite*, kParts> pipeTargets{};
     for (int i = 0; i < kParts; ++i)
         pipeTargets[i] = add(numbered("V3_PipePopup_MoveItm_%d.png", i + 1), kTargets[i], {.hidden = true});
-    addGhost("V3_PipePopup_MoveItm_1.png", {303, 154});
+    parts_.addGhost("V3_PipePopup_MoveItm_1.png", {303, 154});
     addBox();
     for (int i = 0; i < kParts; ++i)
-        addPart(numbered("V3_PipePopup_ThumbItm_%d.png", i + 1), kThumbs[i], pipeTargets[i]);
+        parts_.addPiece(numbered("V3_PipePopup_ThumbItm_%d.png", i + 1), kThumbs[i], pipeTargets[i]);
     lowerSpray_ = addSpray(layer_, {335, 248});
     upperSpray_ = addSpray(layer_, {623, 467});
 }
 
-void PipeMending::PipePopupOpn() {
-    openWithParts();
-    showTheWay();
-}
-
 void PipeMending::fit(int part, Sprite* target) {
-    screwIn(target, [this, part, target] {
+    parts_.screwIn(target, [this, part, target] {
         if (part == kUpperPatch) upperSpray_->stop();
         if (part == kLowerPatch) lowerSpray_->stop();
         audio().playEffect("NewEntrySFX.mp3");

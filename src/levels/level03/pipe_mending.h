@@ -9,7 +9,7 @@ class PipeMending final : public RepairPopup {
 public:
     PipeMending(LevelFrame& frame, std::function<void()> done);
 
-    void PipePopupOpn();
+    void PipePopupOpn() { openWithParts(); }
 
 private:
     void fit(int part, Sprite* target) override;

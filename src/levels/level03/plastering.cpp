@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "levels/level03/repair_popup.h"
-
 namespace farm::level03 {
 namespace {
 
@@ -82,12 +80,14 @@ void Plastering::touchMoved(const Touch& touch) {
 void Plastering::touchEnded(const Touch& /*touch*/) {
     if (!held_) return;
     letGo();
-    sendBack(frame_, tool(), kTools[wallStep_].home, [this] {
-        if (wallStep_ == Trowel) icon()->setPicture(kTrowelInBucket);
-        icon()->show();
-        icon()->run(pulse(1.1));
-        tool()->setPosition(kParked);
-    });
+    audio().playEffect("Panel Exit.mp3");
+    frame_.hold(0.6s);
+    tool()->run(together(moveTo(0.5s, kTools[wallStep_].home), rotateBy(0.5s, -360)), call([this] {
+                    if (wallStep_ == Trowel) icon()->setPicture(kTrowelInBucket);
+                    icon()->show();
+                    icon()->run(pulse(1.1));
+                }),
+                place(kParked));
 }
 
 void Plastering::letGo() {

@@ -26,19 +26,14 @@ Wall WallMending::addWall() {
     wall.cementCoat = add("V3_PopWall_Cement_1.png", {571, 347}, {.opacity = 0});
     wall.secondCoat = add("V3_PopWall_Cement_2.png", {571, 347}, {.hidden = true});
     for (int i = 0; i < Wall::kBricks; ++i)
-        addPart(numbered("V3_PopWall_ThumbBrick_%d.png", i + 1), kThumbs[i], wall.wallBricks[i]);
-    addGhost("V3_PopWall_UseBrick_1.png", kThumbs.front());
+        parts_.addPiece(numbered("V3_PopWall_ThumbBrick_%d.png", i + 1), kThumbs[i], wall.wallBricks[i]);
+    parts_.addGhost("V3_PopWall_UseBrick_1.png", kThumbs.front());
     wall.box = addBox();
     return wall;
 }
 
-void WallMending::WallPopupOpn() {
-    openWithParts();
-    showTheWay();
-}
-
 void WallMending::fit(int /*part*/, Sprite* target) {
-    screwIn(target, [this, target] {
+    parts_.screwIn(target, [this, target] {
         if (countPart(target)) plastering_.start();
     });
 }

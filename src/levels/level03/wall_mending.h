@@ -10,7 +10,7 @@ class WallMending final : public RepairPopup {
 public:
     WallMending(LevelFrame& frame, std::function<void()> done);
 
-    void WallPopupOpn();
+    void WallPopupOpn() { openWithParts(); }
 
 private:
     Wall addWall();

@@ -30,7 +30,7 @@ MachineMending::MachineMending(LevelFrame& frame, std::function<void()> mended)
                         .sparks = addParticles(layer_, numbered("WireSpark_%d.plist", wire + 1), kParked, 30)};
     add("Popup_BottomPanel.png", {580, 97});
     addBox();
-    newHandle_ = add("V5_MachinePnlTool.png", kHandleHome + kOffRight, {.opacity = Inert});
+    newHandle_ = {frame, add("V5_MachinePnlTool.png", kHandleHome + kOffRight, {.opacity = Inert}), 65};
     hintHand_ = addHintHand(layer_, {}, 0.85F);
 }
 
@@ -42,47 +42,33 @@ void MachineMending::MachinePopupOpn() {
 }
 
 void MachineMending::touchBegan(const Touch& touch) {
-    if (held_ != Held::Nothing) return;  // After a cancelled touch, this one carries it on.
-    if (takes(newHandle_, touch)) {
-        tapSound();
-        held_ = Held::Handle;
-        settle(newHandle_);
-    } else if (looseWire_ && wires_[*looseWire_].grip->contains(touch)) {
-        tapSound();
-        held_ = Held::Wire;
-        hintHand_->hide();
-        audio().loopEffect("eSpark.mp3");
-    }
+    newHandle_.pickUp(touch);
+    // After a cancelled touch a wire is still held, and this one carries it on.
+    if (wireHeld_ || !looseWire_ || !wires_[*looseWire_].grip->contains(touch)) return;
+    tapSound();
+    wireHeld_ = true;
+    hintHand_->hide();
+    audio().loopEffect("eSpark.mp3");
 }
 
 void MachineMending::touchMoved(const Touch& touch) {
-    const Point finger = layer_->toLocal(touch);
-    if (held_ == Held::Handle) {
-        newHandle_->setPosition(noLowerThan(65, finger));
-        hitPoint_->setPosition(newHandle_->position());
-        if (hitPoint_->meets(brokenHandle_)) fitHandle();
-    } else if (held_ == Held::Wire) {
-        const Wire& wire = wires_[*looseWire_];
-        wire.sparks->setPosition(finger);
-        hitPoint_->setPosition(finger);
-        if (hitPoint_->meets(wire.socket)) plugWire();
-    }
+    if (newHandle_.follow(touch) && newHandle_.tip()->meets(brokenHandle_)) fitHandle();
+    if (!wireHeld_) return;
+    const Wire& wire = wires_[*looseWire_];
+    hitPoint_->setPosition(layer_->toLocal(touch));
+    wire.sparks->setPosition(hitPoint_->position());
+    if (hitPoint_->meets(wire.socket)) plugWire();
 }
 
 void MachineMending::touchEnded(const Touch& /*touch*/) {
-    const Held dropped = std::exchange(held_, Held::Nothing);
-    if (dropped == Held::Handle) {
-        audio().playEffect("Panel Exit.mp3");
-        frame_.hold(0.6s);
-        newHandle_->run(together(moveTo(0.5s, kHandleHome), rotateBy(0.5s, -360)), pulse(1.1));
-    } else if (dropped == Held::Wire) {
-        audio().stopAllEffects();
-        wires_[*looseWire_].sparks->setPosition(kParked);
-    }
+    if (newHandle_.release()) newHandle_->run(newHandle_.somersaultHome(), pulse(1.1));
+    if (!std::exchange(wireHeld_, false)) return;
+    audio().stopAllEffects();
+    wires_[*looseWire_].sparks->setPosition(kParked);
 }
 
 void MachineMending::fitHandle() {
-    held_ = Held::Nothing;
+    newHandle_.letGo();
     newHandle_->setOpacity(0);
     brokenHandle_->hide();
     fixedHandle_->show();
@@ -97,7 +83,7 @@ void MachineMending::offerWire(int wire) {
 }
 
 void MachineMending::plugWire() {
-    held_ = Held::Nothing;
+    wireHeld_ = false;
     const int plugged = *std::exchange(looseWire_, std::nullopt);
     const Wire& wire = wires_[plugged];
     audio().stopAllEffects();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/kit/movable.h"
 #include "levels/kit/task_popup.h"
 
 namespace farm::level05 {
@@ -19,8 +20,6 @@ public:
     void touchEnded(const Touch& touch) override;
 
 private:
-    enum class Held { Nothing, Handle, Wire };
-
     struct Wire {
         Sprite* picture;
         Sprite* grip;  // this and the socket are unseen boxes
@@ -36,11 +35,11 @@ private:
     Sprite* hitPoint_;
     Sprite* fixedHandle_;
     Sprite* brokenHandle_;
-    Sprite* newHandle_;
+    Movable newHandle_;
     std::array<Wire, 2> wires_{};
     Sprite* hintHand_;
     std::optional<int> looseWire_;  // the one whose turn it is
-    Held held_ = Held::Nothing;
+    bool wireHeld_ = false;
 };
 
 }  // namespace farm::level05

@@ -10,7 +10,7 @@ Watering::Watering(ToolPanel& panel, const Bed& bed, std::span<Sprite* const> pl
     : Tool(panel, wateringCanAt(bed.canHome)), bed_(bed) {
     addWaterFlow(inHand_);
     for (Sprite* plant : plants) {
-        plants_.push_back({plant, plant->box(), addArrow(frame_.game(), {}, 0.6F, 0.5F, 5)});
+        plants_.push_back({plant, plant->box(), addSmallArrow(frame_.game())});
         plant->setScale(0);
     }
 }

@@ -13,7 +13,7 @@ constexpr const char* kStreamFrames = "V6_OilPop_OilAnim_%d.png";
 OilPouring::OilPouring(Workshop& workshop) : TaskPopup(workshop.frame), workshop_(workshop) {
     add("V6_OilPop_BG.png", {562, 285});
     addBox();
-    can_ = add(kClosedCan, kCanHome - kOffRight, {.opacity = Inert});
+    can_ = {frame_, add(kClosedCan, kCanHome - kOffRight, {.opacity = Inert}), 140};
     lid_ = add("V6_OilPop_Dhakan.png", kLidOnCan, {.hidden = true});
     stream_ = add(numbered(kStreamFrames, 1), {601, 389}, {.hidden = true});
 }
@@ -26,38 +26,27 @@ void OilPouring::OilPopupOpn() {
 }
 
 void OilPouring::touchBegan(const Touch& touch) {
-    if (held_ || !takes(can_, touch)) return;
-    tapSound();
-    held_ = true;
-    settle(can_);
+    if (!can_.pickUp(touch)) return;
     can_->setPicture("V6_OilPop_UseTool.png");
     lid_->show();
     lid_->stopActions();
     lid_->run(together(rotateBy(0.5s, -360), jumpBy(0.5s, {}, 50), moveTo(0.5s, {481, 61})));
-    workshop_.showArrowAt({605, 386});
+    showArrowAt(workshop_.arrow, {605, 386});
 }
 
 void OilPouring::touchMoved(const Touch& touch) {
-    if (!held_) return;
-    const Point finger = noLowerThan(140, layer_->toLocal(touch));
-    can_->setPosition(finger);
-    // The open popup has the game layer's space, so the level's hit point and arrow serve here too.
-    frame_.hitPoint()->setPosition(finger);
-    if (!workshop_.reachArrow()) return;
-
-    held_ = false;
-    can_->setOpacity(Inert);
+    // The open popup has the game layer's space, so the level's arrow serves here too.
+    if (!can_.follow(touch) || !can_.tip()->meets(workshop_.arrow)) return;
+    workshop_.arrow->hide();
+    can_.putDown();
     can_->run(moveTo(0.5s, {470, 503}), sound("Panel Entry.mp3"), backOut(rotateBy(0.5s, 75)),
               call([this] { startPour(); }), delay(4s), call([this] { endPour(); }), backOut(rotateTo(0.5s, 0)),
               moveTo(0.5s, kCanHome), call([this] { putCanAway(); }));
 }
 
 void OilPouring::touchEnded(const Touch& /*touch*/) {
-    if (!held_) return;
-    held_ = false;
+    if (!can_.release()) return;
     workshop_.arrow->hide();
-    frame_.hold(0.6s);
-    audio().playEffect("Panel Exit.mp3");
     lid_->stopActions();
     lid_->run(lidBackOn(0.5s));
     can_->run(moveTo(0.5s, kCanHome), pulse(1.1));
@@ -103,7 +92,7 @@ OilBringing::OilBringing(Workshop& workshop, OilPouring& popup)
 
 void OilBringing::pickUp(Point finger) {
     WorkshopTool::pickUp(finger);
-    workshop_.showArrowAt({644, 368});
+    showArrowAt(workshop_.arrow, {644, 368});
 }
 
 void OilBringing::work(Point /*finger*/) {

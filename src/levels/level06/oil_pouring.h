@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/kit/movable.h"
 #include "levels/kit/task_popup.h"
 #include "levels/level06/workshop.h"
 
@@ -24,10 +25,9 @@ private:
     Action lidBackOn(Time duration);
 
     Workshop& workshop_;
-    Sprite* can_;
+    Movable can_;
     Sprite* lid_;
     Sprite* stream_;
-    bool held_ = false;
 };
 
 /// The child carries the oil bottle to the engine, which opens the popup.

@@ -12,7 +12,7 @@ Pumping::Pumping(Workshop& workshop, const Pump& pump)
 
 void Pumping::pickUp(Point finger) {
     WorkshopTool::pickUp(finger);
-    workshop_.showArrowAt(pump_.arrowAt);
+    showArrowAt(workshop_.arrow, pump_.arrowAt);
 }
 
 void Pumping::work(Point /*finger*/) {

@@ -11,11 +11,13 @@ constexpr const char* kBottleAtRest = "V6_UseTool_SprayBottol_1.png";
 
 Spraying::Spraying(Workshop& workshop, RewardPopup& rewards)
     : Choosing(workshop, "V6_PnlTool_Color_%d.png", rewards, 2),
-      bottle_(frame_.game()->add<Sprite>(kBottleAtRest, kBottleHome + kOffBelow,
-                                         {.z = 10, .opacity = Inert, .globalZ = 3})),
+      bottle_(
+          frame_,
+          frame_.game()->add<Sprite>(kBottleAtRest, kBottleHome + kOffBelow, {.z = 10, .opacity = Inert, .globalZ = 3}),
+          100),
       colourNozzle_(bottle_->add<Sprite>("V6_UseTool_Spray_Color_1.png", {57, 57}, {.z = -1})) {
     for (int number = 1; auto& mist : colourParticles_) {
-        mist = addStoppedParticles(bottle_, numbered("V6_ColorParticle_%d.plist", number++), {63, 161}, 30);
+        mist = addStoppedParticles(bottle_.source(), numbered("V6_ColorParticle_%d.plist", number++), {63, 161}, 30);
         mist->setGrouped(true);
     }
 }
@@ -25,7 +27,7 @@ void Spraying::chosen(int number, const Touch& /*tap*/) {
     colourNumber_ = number;
     workshop_.tractor.resetTexture(number);
 
-    settle(bottle_);
+    settle(bottle_.source());
     bottle_->setPosition(kBottleHome + kOffBelow);
     colourNozzle_->setPicture(numbered("V6_UseTool_Spray_Color_%d.png", number));
     bottle_->run(backOut(moveTo(0.5s, kBottleHome)), fadeTo(0s, Ready), pulse(0.9));
@@ -33,53 +35,46 @@ void Spraying::chosen(int number, const Touch& /*tap*/) {
 
 void Spraying::touchBegan(const Touch& touch) {
     Choosing::touchBegan(touch);
-    // After a cancelled touch the bottle is still held, and this one carries it on.
-    if (!held_ && takes(bottle_, touch)) pickUp();
+    if (bottle_.pickUp(touch)) startSpraying();
     brush_.setDown(frame_.game()->toLocal(touch));
 }
 
-void Spraying::pickUp() {
-    tapSound();
-    held_ = true;
-    settle(bottle_);
+void Spraying::startSpraying() {
     bottle_->run(loopFrames(series("V6_UseTool_SprayBottol_%d.png", 1, 2), 0.2s));
     audio().loopEffect("Common_spray.mp3");
     colourParticles_[colourNumber_ - 1]->restart();
 }
 
 void Spraying::touchMoved(const Touch& touch) {
-    if (!held_) return;
-    const Point sprayPoint = noLowerThan(100, frame_.game()->toLocal(touch));
-    bottle_->setPosition(sprayPoint);
-    brush_.strokeTo(workshop_.tractor.colourSnapshot, sprayPoint);
+    if (!bottle_.follow(touch)) return;
+    brush_.strokeTo(workshop_.tractor.colourSnapshot, bottle_->position());
     doneButton_->show();
 }
 
 void Spraying::touchEnded(const Touch& touch) {
-    if (held_) return release();
-    Choosing::touchEnded(touch);
+    if (!releaseBottle()) Choosing::touchEnded(touch);
 }
 
-void Spraying::release() {
-    held_ = false;
+bool Spraying::releaseBottle() {
+    if (!bottle_.held()) return false;
     colourParticles_[colourNumber_ - 1]->stop();
     audio().stopAllEffects();
-    frame_.hold(0.6s);
-    audio().playEffect("Panel Exit.mp3");
+    bottle_.release();
     bottle_->stopActions();
     bottle_->setPicture(kBottleAtRest);
     bottle_->run(moveTo(0.5s, kBottleHome), pulse(0.9));
+    return true;
 }
 
 void Spraying::donePressed() {
     // A bottle in hand would stop its own exit when released, and the last tool would never come.
-    if (held_) release();
+    releaseBottle();
     bottle_->setOpacity(Inert);
 }
 
 void Spraying::finished() {
     frame_.celebrate({644, 362});
-    settle(bottle_);
+    settle(bottle_.source());
     bottle_->run(backIn(moveBy(0.5s, kOffBelow)), call([this] { workshop_.panel.nextTool(); }));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/kit/brush.h"
+#include "levels/kit/movable.h"
 #include "levels/level06/choosing.h"
 
 namespace farm::level06 {
@@ -19,15 +20,15 @@ private:
     void chosen(int number, const Touch& tap) override;
     void donePressed() override;
     void finished() override;
-    void pickUp();
-    void release();
+    void startSpraying();
+    /// Returns whether the bottle was in hand.
+    bool releaseBottle();
 
-    Sprite* bottle_;
+    Movable bottle_;
     Sprite* colourNozzle_;
     std::array<ParticleSystem*, 8> colourParticles_{};
     Brush brush_ = Brush::erasing(1, {65, 100});
     int colourNumber_ = 1;
-    bool held_ = false;
 };
 
 }  // namespace farm::level06

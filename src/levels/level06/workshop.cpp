@@ -15,11 +15,6 @@ Workshop::Workshop(LevelFrame& levelFrame)
     tapHint->setGlobalZ(3);
 }
 
-void Workshop::showArrowAt(Point at) const {
-    arrow->setPosition(at);
-    arrow->show();
-}
-
 void Workshop::showTapHintAt(Point at) const {
     tapHint->setPosition(at);
     tapHint->show();

@@ -10,7 +10,6 @@ namespace farm::level06 {
 struct Workshop {
     explicit Workshop(LevelFrame& levelFrame);
 
-    void showArrowAt(Point at) const;
     void showTapHintAt(Point at) const;
     /// Whether the hit point has come to the arrow, which then hides.
     bool reachArrow() const;

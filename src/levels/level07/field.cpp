@@ -88,7 +88,7 @@ Field::Field(Node* game) {
     straw = addOutline(game, "V7WaterM_Stick_Grass.png", {813, 193});
     shirtFront = addOutline(game, "V7WaterM_Stick_Dress_2.png", {800, 239});
 
-    for (const Point at : kPlants) spotArrows.push_back(addArrow(game, at, 0.6F, 0.5F, 5));
+    for (const Point at : kPlants) spotArrows.push_back(addSmallArrow(game, at));
 }
 
 }  // namespace farm::level07

@@ -27,9 +27,9 @@ MelonCarving::MelonCarving(LevelFrame& frame, Sprite* carvedFace, std::function<
     add("Popup_BottomPanel.png", {580, 97});
     faces_ = scatter(layer_, "V7_Pop1_Face_%d.png", kThumbnails, {.scale = 0, .opacity = Inert});
     addBox();
-    knife_ = add("V7WaterM_UseTool_Knife.png", kKnifeHome - kOffRight, {.rotation = -45, .opacity = Inert});
+    Sprite* knife = add("V7WaterM_UseTool_Knife.png", kKnifeHome - kOffRight, {.rotation = -45, .opacity = Inert});
+    knife_ = {frame, knife, 130, {-30, 50}};
     knife_->run(pulse(0.9));
-    knifeTip_ = addHitBox(layer_);
     doneButton_ = add("Popup_DoneBtn.png", {850, 255}, {.hidden = true});
     doneButton_->run(pulse(0.7, 0.8));
     arrow_ = addArrow(layer_, kOverMelon);
@@ -48,7 +48,7 @@ void MelonCarving::offerFaces() {
 
 void MelonCarving::touchBegan(const Touch& touch) {
     if (takes(doneButton_, touch)) confirmFace();
-    if (!knifeHeld_ && takes(knife_, touch)) takeKnife();
+    if (knife_.pickUp(touch)) showArrowAt(arrow_, kOverMelon);
     const auto tapped = std::ranges::find_if(faces_, [&](const Sprite* face) { return takes(face, touch); });
     if (tapped != faces_.end()) chooseFace(static_cast<int>(tapped - faces_.begin()) + 1);
 }
@@ -76,19 +76,8 @@ void MelonCarving::confirmFace() {
     knife_->run(delay(0.5s), backOut(moveTo(0.5s, kKnifeHome)), fadeTo(0s, Ready));
 }
 
-void MelonCarving::takeKnife() {
-    tapSound();
-    knifeHeld_ = true;
-    settle(knife_);
-    arrow_->setPosition(kOverMelon);
-    arrow_->show();
-}
-
 void MelonCarving::touchMoved(const Touch& touch) {
-    if (!knifeHeld_) return;
-    knife_->setPosition(noLowerThan(130, layer_->toLocal(touch)));
-    knifeTip_->setPosition(knife_->position() + Point{-30, 50});
-    if (!knifeTip_->meets(melon_)) return;
+    if (!knife_.follow(touch) || !knife_.tip()->meets(melon_)) return;
 
     if (frame_.playAtMostEvery(1.2s, "Knief.mp3")) juice_->restart();
     arrow_->hide();
@@ -97,17 +86,14 @@ void MelonCarving::touchMoved(const Touch& touch) {
 }
 
 void MelonCarving::touchEnded(const Touch& /*touch*/) {
-    if (!knifeHeld_) return;
-    knifeHeld_ = false;
+    if (!knife_.release(nullptr)) return;
     arrow_->hide();
-    frame_.hold(0.6s);
     knife_->run(moveTo(0.5s, kKnifeHome), pulse(0.9));
 }
 
 void MelonCarving::endCarving() {
     carving_->setPercent(100);
-    knifeHeld_ = false;
-    knife_->setOpacity(Inert);
+    knife_.putDown();
     const auto reward = [this] { frame_.celebrate(kMelonPlace); };
     knife_->run(moveTo(0.5s, kKnifeHome), call(reward), backIn(moveTo(0.5s, knife_->position() - kOffRight)),
                 call([this] { close([this] { showFaceInField(); }); }));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/progress_bar.h"
+#include "levels/kit/movable.h"
 #include "levels/kit/task_popup.h"
 
 namespace farm::level07 {
@@ -21,7 +22,6 @@ private:
     void offerFaces();
     void chooseFace(int number);
     void confirmFace();
-    void takeKnife();
     void endCarving();
     void showFaceInField();
 
@@ -31,11 +31,9 @@ private:
     ProgressBar* carving_;
     ParticleSystem* juice_;
     std::vector<Sprite*> faces_;
-    Sprite* knife_;
-    Sprite* knifeTip_;
+    Movable knife_;
     Sprite* doneButton_;
     Sprite* arrow_;
-    bool knifeHeld_ = false;
 };
 
 }  // namespace farm::level07

@@ -63,9 +63,6 @@ Pond::Pond(LevelFrame& frame)
     dropArrow_ = addArrow(game, {903, 274}, 0.9F, 1);
 }
 
-void Pond::pointAt(Point spot) {
-    dropArrow_->setPosition(spot);
-    dropArrow_->show();
-}
+void Pond::pointAt(Point spot) { showArrowAt(dropArrow_, spot); }
 
 }  // namespace farm::level08

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/kit/jigsaw.h"
 #include "levels/kit/task_popup.h"
 
 namespace farm::level09 {
@@ -12,21 +13,13 @@ public:
 
     void BoardPopupOpn();
 
-    void touchBegan(const Touch& touch) override;
-    void touchMoved(const Touch& touch) override;
-    void touchEnded(const Touch& touch) override;
-
 private:
-    void offerPieces();
-    void fitted(Sprite* part);
+    void fit(Sprite* part);
     void leaving() override;
 
     Sprite* fruitBoard_;
     std::function<void()> done_;
-    std::vector<Sprite*> places_, pieces_;
-    Sprite* pieceHint_;
-    Sprite* hitPoint_;
-    std::optional<size_t> boardPiece_;  // the one in hand
+    Jigsaw jigsaw_{frame_, layer_, {.lowestY = 75}, [this](int /*piece*/, Sprite* part) { fit(part); }};
 };
 
 }  // namespace farm::level09

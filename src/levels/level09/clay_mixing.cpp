@@ -40,18 +40,16 @@ void SandPouring::endPouring() {
 }
 
 Soaking::Soaking(ToolPanel& panel, const Stall& stall, std::function<void()> done)
-    : Tool(panel, wateringCanAt({124, 149}, {-100, -100})),
+    : ArrowTool(panel, wateringCanAt({124, 149}, {-100, -100}), addSmallArrow(panel.frame().game(), kOverClay),
+                kOverClay),
       stall_(stall),
-      done_(std::move(done)),
-      arrow_(addArrow(frame_.game(), kOverClay, 0.6F, 0.5F, 5)) {
+      done_(std::move(done)) {
     inHand_->setScale({-1, 1});
     addWaterFlow(inHand_);
 }
 
 void Soaking::pickUp(Point finger) {
-    Tool::pickUp(finger);
-    arrow_->setPosition(kOverClay);
-    arrow_->show();
+    ArrowTool::pickUp(finger);
     audio().loopEffect("add_water.mp3");
 }
 
@@ -68,9 +66,8 @@ void Soaking::work(Point /*finger*/) {
 }
 
 void Soaking::release() {
-    arrow_->hide();
     audio().stopAllEffects();
-    Tool::release();
+    ArrowTool::release();
 }
 
 }  // namespace farm::level09

@@ -20,7 +20,7 @@ private:
 };
 
 /// The jug soaks the sand and the worn clay away. `done` runs when it is home again.
-class Soaking final : public Tool {
+class Soaking final : public ArrowTool {
 public:
     Soaking(ToolPanel& panel, const Stall& stall, std::function<void()> done);
 
@@ -31,7 +31,6 @@ private:
 
     const Stall& stall_;
     std::function<void()> done_;
-    Sprite* arrow_;
 };
 
 }  // namespace farm::level09

@@ -20,8 +20,7 @@ ClothStitching::ClothStitching(LevelFrame& frame, Sprite* crack, std::function<v
     markers_ = scatter(layer_, "V9_Popup_Cloth_Stickes.png", kMarkers, {.hidden = true});
     for (Sprite* each : markers_) each->run(blinkGrey(100, 200));
     addBox();
-    needle_ = add(kNeedle, kNeedleHome - kOffRight, {.opacity = Inert});
-    needleTip_ = addHitBox(layer_);
+    needle_ = {frame, add(kNeedle, kNeedleHome - kOffRight, {.opacity = Inert}), 50, {130, 30}};
 }
 
 void ClothStitching::ClothPopupOpn() {
@@ -32,42 +31,32 @@ void ClothStitching::ClothPopupOpn() {
 }
 
 void ClothStitching::touchBegan(const Touch& touch) {
-    if (needleHeld_ || !takes(needle_, touch)) return;
-    tapSound();
-    needleHeld_ = true;
-    settle(needle_);
+    if (!needle_.pickUp(touch)) return;
     needle_->run(rotateBy(0.3s, 90));
     marker()->show();
 }
 
 void ClothStitching::touchMoved(const Touch& touch) {
-    if (!needleHeld_) return;
-    needle_->setPosition(noLowerThan(50, layer_->toLocal(touch)));
-    needleTip_->setPosition(needle_->position() + Point{130, 30});
-    if (needleTip_->meets(marker()) && !needleTip_->busy()) sew();
+    if (needle_.follow(touch) && needle_.tip()->meets(marker()) && !needle_.tip()->busy()) sew();
 }
 
 void ClothStitching::touchEnded(const Touch& /*touch*/) {
-    if (!needleHeld_) return;
-    needleHeld_ = false;
+    if (!needle_.release()) return;
     marker()->hide();
-    audio().playEffect("Panel Exit.mp3");
-    frame_.hold(0.6s);
     needle_->run(together(moveTo(0.5s, kNeedleHome), rotateTo(0.5s, 0)), pulse(0.9));
 }
 
 void ClothStitching::sew() {
     stopAndHide(marker());
     frame_.sparkle(marker()->position());
-    needleTip_->run(delay(0.5s));
+    needle_.tip()->run(delay(0.5s));
     audio().playEffect("SofaSteplar.mp3");
     cloth_->setPicture(numbered(kCloths, ++stitch_));
     if (stitch_ <= kStitches) return marker()->show();
 
     crack_->hide();
     frame_.praise();
-    needleHeld_ = false;
-    needle_->setOpacity(Inert);
+    needle_.putDown();
     needle_->run(slideOutLeft(), hide(), call([this] { leave(); }));
 }
 

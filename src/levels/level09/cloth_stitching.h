@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/kit/movable.h"
 #include "levels/kit/task_popup.h"
 #include "levels/level09/stored_tool.h"
 
@@ -26,10 +27,8 @@ private:
     std::function<void()> done_;
     Sprite* cloth_;
     std::vector<Sprite*> markers_;
-    Sprite* needle_;
-    Sprite* needleTip_;  // busy for a moment after each stitch
-    int stitch_ = 1;     // the next to be sewn
-    bool needleHeld_ = false;
+    Movable needle_;  // its tip is busy for a moment after each stitch
+    int stitch_ = 1;  // the next to be sewn
 };
 
 /// The needle on the panel, which opens the popup when it is brought to the tear.

@@ -1,31 +1,25 @@
 #pragma once
 
-#include "levels/kit/hints.h"
-#include "levels/kit/tool_panel.h"
+#include "levels/kit/arrow_tool.h"
 
 namespace farm::level09 {
 
 /// A tool that is taken out of something which stays on the panel, and only has to be carried to an arrow.
-class StoredTool : public Tool {
+class StoredTool : public ArrowTool {
 protected:
     StoredTool(ToolPanel& panel, const Look& look, std::string_view emptyIcon, Point target)
-        : Tool(panel, look),
+        : ArrowTool(panel, look, addSmallArrow(panel.frame().game(), target), target),
           fullIcon_(look.icon),
-          emptyIcon_(emptyIcon),
-          target_(target),
-          arrow_(addArrow(frame_.game(), target, 0.6F, 0.5F, 5)) {}
+          emptyIcon_(emptyIcon) {}
 
     void pickUp(Point finger) override {
-        Tool::pickUp(finger);
+        ArrowTool::pickUp(finger);
         icon_->show();
         icon_->setPicture(emptyIcon_);
-        arrow_->setPosition(target_);
-        arrow_->show();
     }
 
     void release() override {
-        arrow_->hide();
-        Tool::release();
+        ArrowTool::release();
         refillIconOnArrival();
     }
 
@@ -46,8 +40,6 @@ private:
     }
 
     std::string fullIcon_, emptyIcon_;
-    Point target_;
-    Sprite* arrow_;
 };
 
 }  // namespace farm::level09

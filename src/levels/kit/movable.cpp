@@ -1,6 +1,14 @@
-#include "levels/level02/movable.h"
+#include "levels/kit/movable.h"
 
-namespace farm::level02 {
+namespace farm {
+
+Movable::Movable(LevelFrame& frame, Sprite* sprite, float lowestY, Point reach)
+    : Movable(frame, sprite, sprite, lowestY) {
+    reach_ = reach;
+}
+
+Movable::Movable(LevelFrame& frame, Sprite* source, Sprite* inHand, float lowestY)
+    : frame_(&frame), source_(source), inHand_(inHand), tip_(addHitBox(inHand->parent())), lowestY_(lowestY) {}
 
 bool Movable::pickUp(const Touch& touch) {
     if (held_ || !takes(source_, touch)) return false;
@@ -15,15 +23,15 @@ bool Movable::pickUp(const Touch& touch) {
 bool Movable::follow(const Touch& touch) {
     if (!held_) return false;
     inHand_->setPosition(noLowerThan(lowestY_, inHand_->parent()->toLocal(touch)));
-    frame_->hitPoint()->setPosition(inHand_->position());
+    tip_->setPosition(inHand_->position() + reach_);
     return true;
 }
 
-bool Movable::release() {
+bool Movable::release(const char* effect) {
     if (!held_) return false;
     letGo();
     frame_->hold(0.6s);
-    audio().playEffect("Panel Exit.mp3");
+    if (effect) audio().playEffect(effect);
     return true;
 }
 
@@ -32,4 +40,4 @@ void Movable::putDown() {
     source_->setOpacity(Inert);
 }
 
-}  // namespace farm::level02
+}  // namespace farm
