@@ -87,16 +87,19 @@ std::vector<Product> readSheet(const fs::path& file) {
     for (const pugi::xpath_node& found : sheet->select_nodes("//*[@data-box]")) {
         const pugi::xml_node group = found.node();
         const std::string id = group.attribute("id").value();
-        if (id.empty() || id.find('/') != std::string::npos) throw fault(group, "a picture needs a file name as its id");
+        if (id.empty() || id.find('/') != std::string::npos)
+            throw fault(group, "a picture needs a file name as its id");
 
         Box box;
         std::istringstream numbers(group.attribute("data-box").value());
         numbers >> box.x >> box.y >> box.width >> box.height;
         if (!numbers || !numbers.eof() || std::min(box.width, box.height) < 1 ||
             std::max(box.width, box.height) > kLargestSide)
-            throw fault(group, "the data-box of " + id + " must be \"x y width height\", with whole sides of 1 to 2048");
+            throw fault(group,
+                        "the data-box of " + id + " must be \"x y width height\", with whole sides of 1 to 2048");
 
-        pictures.push_back({id + ".png", [=](const fs::path& target) { render(isolate(*sheet, id, box), box, target); }});
+        pictures.push_back(
+            {id + ".png", [=](const fs::path& target) { render(isolate(*sheet, id, box), box, target); }});
     }
     return pictures;
 }
