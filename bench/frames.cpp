@@ -186,13 +186,14 @@ void hostStart(benchmark::State& state) {
 void memory(benchmark::State& state) {
     Player player({.gl = true});
     player.afterFrame = [&, frames = 0]() mutable {
-        if (++frames % 60 == 0) player.draw();
+        if (++frames % 60 != 0) return;
+        player.draw();
+        Renderer::current().finish();
     };
     player.enterLevel(1);
     for (int round = 1; round <= 3; ++round) {
         playOneRound(player);
         player.wait(2s);
-        Renderer::current().finish();
         const std::string pages = readFile("/proc/self/statm");
         state.counters[numbered("MB_after_round_%d", round)] =
             std::stod(pages.substr(pages.find(' '))) * getpagesize() / kMegabyte;

@@ -16,7 +16,7 @@ public:
 
     constexpr float seconds() const { return static_cast<float>(ticks_) / Ticks::period::den; }
 
-    friend constexpr auto operator<=>(Time, Time) = default;
+    friend constexpr auto operator<=>(Time, Time) = default;  // NOLINT(modernize-use-nullptr): a false alarm
     friend constexpr Time operator+(Time a, Time b) { return Ticks(a.ticks_ + b.ticks_); }
     friend constexpr Time operator-(Time a, Time b) { return Ticks(a.ticks_ - b.ticks_); }
     friend constexpr Time operator*(Time span, int times) { return Ticks(span.ticks_ * times); }
