@@ -7,6 +7,9 @@ namespace farm {
 constexpr Size kDesignSize{1136, 640};
 constexpr Point kMiddle = kDesignSize.middle();
 
+/// The veil's plain picture is small, and is stretched by this much over any window.
+constexpr float kVeilScale = 16;
+
 /// Sets the screen-fitting globals and the engine's design resolution from the window's size.
 void fitScreen();
 

@@ -34,7 +34,7 @@ void SettingPanel::init() {
     gear_ = add<Sprite>("SettingItem1.png", inTopRow(50), {.z = 5, .scale = kScale1024});
     home_ = add<Sprite>("SettingItem2.png", inTopRow(50), {.z = 2, .scale = 0});
     music_ = add<Sprite>(musicPicture(), inTopRow(50), {.z = 3, .scale = 0});
-    veil_ = add<Sprite>("Transprant.png", edge(kMiddle), {.z = 10, .opacity = 0});
+    veil_ = add<Sprite>("Transprant.png", edge(kMiddle), {.z = 10, .scale = kVeilScale, .opacity = 0});
     popup_ = add<Sprite>("ViewComplete_Popup.png", edge(kMiddle) - Point{1500, 0}, {.z = 10, .opacity = 0});
     next_ = add<Sprite>("NextBtn.png", inTopRow(980) + Point{2000, 0}, {.z = 100});
     input().setEnabled(true);

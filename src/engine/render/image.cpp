@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include "engine/storage/files.h"
 
@@ -24,7 +25,7 @@ Pixel* rowOf(const Surface& surface, int y) {
 
 Pixel premultiplied(Pixel pixel) {
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.alpha + 127) / 255); };
-    return pixel.alpha == 255 ? pixel : Pixel{scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
+    return pixel.alpha == 0 ? Pixel{} : Pixel{scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
 }
 
 Pixel straight(Pixel pixel) {
@@ -38,10 +39,13 @@ Image imageOf(Surface surface) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return {};
-    Image image{surface->w, surface->h, std::vector<Pixel>(static_cast<size_t>(surface->w) * surface->h)};
-    Pixel* out = image.pixels.data();
-    for (int y = 0; y < image.height; ++y)
-        out = std::transform(rowOf(surface, y), rowOf(surface, y) + image.width, out, premultiplied);
+    Image image{surface->w, surface->h, {}};
+    image.pixels.reserve(static_cast<size_t>(image.width) * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        const auto row = image.pixels.insert(image.pixels.end(), rowOf(surface, y), rowOf(surface, y) + image.width);
+        for (Pixel& pixel : std::span(row, image.pixels.end()))
+            if (pixel.alpha != 255) pixel = premultiplied(pixel);
+    }
     return image;
 }
 

@@ -101,13 +101,20 @@ void TextureCache::uploadAll() {
     std::ranges::sort(waiting, std::greater(), &Texture::bytes);
 
     std::atomic<size_t> next = 0;
-    std::vector<std::thread> workers(std::max(1U, std::thread::hardware_concurrency()));
-    for (std::thread& worker : workers)
-        worker = std::thread([&] {
-            for (size_t i = next++; i < waiting.size(); i = next++) waiting[i]->decode();
+    std::vector<std::atomic<bool>> decoded(waiting.size());
+    std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
+    for (std::jthread& worker : workers)
+        worker = std::jthread([&] {
+            for (size_t i = next++; i < waiting.size(); i = next++) {
+                waiting[i]->decode();
+                decoded[i] = true;
+                decoded[i].notify_one();
+            }
         });
-    for (std::thread& worker : workers) worker.join();
-    for (Texture* texture : waiting) texture->upload();
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        decoded[i].wait(false);
+        waiting[i]->upload();
+    }
 }
 
 }  // namespace engine

@@ -17,7 +17,10 @@ RewardPopup::RewardPopup(LevelFrame& frame, std::string unlockKeys)
     : unlockKeys_(std::move(unlockKeys)),
       rewardGuard_(frame.level()->add<Node>()),
       rewardBlocker_(frame.level()->add<Button>("Transprant.png", kBlockerParked,
-                                                {.z = 1000, .scale = factors1024(), .opacity = 0, .globalZ = 8})),
+                                                {.z = 1000,
+                                                 .scale = {kVeilScale * factors1024().x, kVeilScale * factors1024().y},
+                                                 .opacity = 0,
+                                                 .globalZ = 8})),
       rewardPopup_(frame.level()->add<Layer>({}, {.z = 1000, .scale = 0, .globalZ = 10})) {
     rewardPopup_->add<Sprite>("KV_item_pop_up.png", screenSize.middle(), {.scale = factors1024()});
     const auto addButton = [this](const char* picture, Point at, int tag) {

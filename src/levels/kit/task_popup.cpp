@@ -10,7 +10,7 @@ Point parkingPlace() { return centredOrigin() + Point{0, 1500}; }
 TaskPopup::TaskPopup(LevelFrame& frame)
     : frame_(frame),
       layer_(frame.level()->add<Layer>(parkingPlace(), {.z = 11})),
-      veil_(add("Transprant.png", kMiddle, {.opacity = 0})) {}
+      veil_(add("Transprant.png", kMiddle, {.scale = kVeilScale, .opacity = 0})) {}
 
 Sprite* TaskPopup::addCornerButton(std::string_view picture) {
     Sprite* button = add(picture, {904, 550}, {.hidden = true});
