@@ -6,10 +6,13 @@
 #include <sstream>
 #include <utility>
 
-// The graphics driver is unloaded before the leak check runs, and what it kept for itself would count as lost.
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, so that the leak check can tell what the driver keeps from what the game loses.
+extern "C" __attribute__((visibility("default"))) int dlclose(void* /*library*/) { return 0; }
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>\nleak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libdbus";
+    return "leak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libdbus";
 }
+#endif
 
 namespace farm {
 

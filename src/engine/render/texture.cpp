@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
@@ -110,6 +111,7 @@ void TextureCache::uploadAll() {
                 decoded[i] = true;
                 decoded[i].notify_one();
             }
+            SDL_TLSCleanup();  // A damaged picture leaves its error with the thread.
         });
     for (size_t i = 0; i < waiting.size(); ++i) {
         decoded[i].wait(false);

@@ -26,7 +26,7 @@ void Jigsaw::touchBegan(const Touch& touch) {
         if (!pieces_[piece].pickUp(touch)) continue;
         heldItem_ = piece;
         if (ghost_) stopAndHide(ghost_);
-        if (look_.liftsPiece) pieces_[piece]->setZ(10);
+        pieces_[piece]->setZ(look_.heldZ);
     }
 }
 
@@ -41,9 +41,7 @@ void Jigsaw::touchMoved(const Touch& touch) {
 void Jigsaw::touchEnded(const Touch& /*touch*/) {
     Movable& piece = pieces_[heldItem_];
     if (!piece.release()) return;
-    piece->run(piece.somersaultHome(), call([this, &piece] {
-                   if (look_.liftsPiece) piece->setZ(1);
-               }));
+    piece->run(piece.somersaultHome(), call([this, &piece] { piece->setZ(look_.droppedZ); }));
 }
 
 void Jigsaw::screwIn(Sprite* place, std::function<void()> then) {

@@ -9,7 +9,7 @@ class Jigsaw final : public Activity {
 public:
     struct Look {
         float lowestY;
-        bool liftsPiece = true;  // over everything else, while it is in hand
+        int heldZ, droppedZ;
     };
     /// A piece, counted from 0 in the order of `addPiece`, has reached its place and is used up.
     using Fit = std::function<void(int piece, Sprite* place)>;

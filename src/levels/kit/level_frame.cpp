@@ -79,6 +79,11 @@ void LevelFrame::endLevel() {
     settingPanel_->OpenSettingPanel();
 }
 
+bool LevelFrame::touchBegan(const Touch& touch) {
+    dispatch(&Activity::touchBegan, touch);
+    return true;
+}
+
 void LevelFrame::dispatch(void (Activity::*handler)(const Touch&), const Touch& touch) {
     if (busy()) return;
     const bool inPopup = !openPopup_.empty();
@@ -86,6 +91,10 @@ void LevelFrame::dispatch(void (Activity::*handler)(const Touch&), const Touch& 
         (activity->*handler)(touch);
         if (!inPopup && !openPopup_.empty()) return;  // One touch must not open two popups.
     }
+}
+
+void LevelFrame::keyReleased(int key) {
+    if (key == kBackKey) NativeBridge::getInstance().ExitGame();
 }
 
 ParticleSystem* addParticles(Node* parent, std::string_view file, Point at, int z) {

@@ -64,9 +64,15 @@ public:
     void setActivities(std::vector<Activity*> activities) { activities_ = std::move(activities); }
     /// These hear the touches in their place, while there are any: an open popup and its parts.
     void setOpenPopup(std::vector<Activity*> activities) { openPopup_ = std::move(activities); }
-    void dispatch(void (Activity::*handler)(const Touch&), const Touch& touch);
+
+    bool touchBegan(const Touch& touch);
+    void touchMoved(const Touch& touch) { dispatch(&Activity::touchMoved, touch); }
+    void touchEnded(const Touch& touch) { dispatch(&Activity::touchEnded, touch); }
+    static void keyReleased(int key);
 
 private:
+    void dispatch(void (Activity::*handler)(const Touch&), const Touch& touch);
+
     Layer& level_;
     SettingPanel* settingPanel_;
     Layer* gameLayer_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "levels/kit/level.h"
 #include "levels/level01/dung_clearing.h"
 #include "levels/level01/egg_painting.h"
 #include "levels/level01/germ_catching.h"
@@ -13,10 +12,15 @@ namespace farm {
 
 /// Level 1: the yard is cleared, the pigs are washed and the dog is nursed; then the egg is painted and the horse is
 /// seen to in its stable, in either order.
-class AnimalClean_View1 final : public Level {
+class AnimalClean_View1 final : public Layer {
 public:
     static std::shared_ptr<Scene> createScene() { return sceneWith(make<AnimalClean_View1>()); }
     void init() override;
+
+    bool onTouchesBegan(const Touch& touch) override { return frame_.touchBegan(touch); }
+    void onTouchesMoved(const Touch& touch) override { frame_.touchMoved(touch); }
+    void onTouchesEnded(const Touch& touch) override { frame_.touchEnded(touch); }
+    void onKeyReleased(int key) override { LevelFrame::keyReleased(key); }
 
 private:
     void addScenery();
@@ -25,6 +29,7 @@ private:
     void ViewStart() { clearing_->start(); }
     void finishPart(bool& partDone);
 
+    LevelFrame frame_{*this};
     RewardPopup rewards_{frame_, "KV_ThumbButtons%d"};
     HintRings hintRings_{this};
     std::optional<Camera> camera_;

@@ -24,7 +24,9 @@ private:
     Sprite* crack_;
     std::vector<Sprite*> glassSlots_;
     Jigsaw glassPieces_{
-        frame_, layer_, {.lowestY = 55, .liftsPiece = false}, [this](int /*piece*/, Sprite* slot) { fitPiece(slot); }};
+        frame_, layer_, {.lowestY = 55, .heldZ = 0, .droppedZ = 0}, [this](int /*piece*/, Sprite* slot) {
+            fitPiece(slot);
+        }};
     Movable glue_;
 };
 

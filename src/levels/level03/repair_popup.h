@@ -37,7 +37,9 @@ protected:
 
     Sprite* const damage_;
     Sprite* const repairHint_;
-    Jigsaw parts_{frame_, layer_, {.lowestY = 55}, [this](int part, Sprite* target) { fit(part, target); }};
+    Jigsaw parts_{frame_, layer_, {.lowestY = 55, .heldZ = 10, .droppedZ = 1}, [this](int part, Sprite* target) {
+                      fit(part, target);
+                  }};
 
 private:
     std::function<void()> done_;

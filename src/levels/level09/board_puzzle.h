@@ -19,7 +19,9 @@ private:
 
     Sprite* fruitBoard_;
     std::function<void()> done_;
-    Jigsaw jigsaw_{frame_, layer_, {.lowestY = 75}, [this](int /*piece*/, Sprite* part) { fit(part); }};
+    Jigsaw jigsaw_{frame_, layer_, {.lowestY = 75, .heldZ = 10, .droppedZ = 1}, [this](int /*piece*/, Sprite* part) {
+                       fit(part);
+                   }};
 };
 
 }  // namespace farm::level09

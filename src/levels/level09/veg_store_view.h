@@ -1,7 +1,6 @@
 #pragma once
 
 #include "levels/kit/broom.h"
-#include "levels/kit/level.h"
 #include "levels/kit/litter_bin.h"
 #include "levels/kit/tap_invitation.h"
 #include "levels/level09/board_puzzle.h"
@@ -13,15 +12,21 @@
 namespace farm {
 
 /// Level 9: a neglected vegetable stall is tidied, cleaned and mended.
-class VegStore_View9 final : public Level {
+class VegStore_View9 final : public Layer {
 public:
     static std::shared_ptr<Scene> createScene() { return sceneWith(make<VegStore_View9>()); }
     void init() override;
+
+    bool onTouchesBegan(const Touch& touch) override { return frame_.touchBegan(touch); }
+    void onTouchesMoved(const Touch& touch) override { frame_.touchMoved(touch); }
+    void onTouchesEnded(const Touch& touch) override { frame_.touchEnded(touch); }
+    void onKeyReleased(int key) override { LevelFrame::keyReleased(key); }
 
 private:
     void addTools();
     void ViewStart();
 
+    LevelFrame frame_{*this};
     std::optional<level09::Stall> stall_;
     std::optional<HintRings> rings_;
     std::optional<LitterBin> bin_;
