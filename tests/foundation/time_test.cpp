@@ -55,18 +55,13 @@ TEST_F(Actions, WhatTakesNoTimeCannotSpin) {
     EXPECT_EQ(laps, 5);
 }
 
-TEST_F(Actions, ACallBackMayStopOrRemoveItsOwnNodeAndOthers) {
+TEST_F(Actions, ACallBackMayStopItsOwnNodeAndOthers) {
     auto* stopper = scene->add<Node>();
-    auto* leaver = scene->add<Node>();
     auto* victim = scene->add<Node>();
     stopper->run(together(sequence(call([&] { stopper->stopActions(); }), note("stopped")), note("sibling")));
     stopper->after(0s, [&] { log.emplace_back("timer"); });
-    leaver->run(call([&] {
-                    victim->removeFromParent();
-                    leaver->removeFromParent();
-                }),
-                note("removed"));
-    victim->add<Node>()->run(note("orphan"));
+    scene->run(call([&] { victim->stopActions(); }));
+    victim->run(note("victim"));
     frames(2);
     EXPECT_THAT(log, ElementsAre("timer"));
 }

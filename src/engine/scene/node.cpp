@@ -32,22 +32,13 @@ void Node::insertInOrder(std::shared_ptr<Node> child) {
     children_.insert(place, std::move(child));
 }
 
-std::shared_ptr<Node> Node::takeFromParent() {
-    std::shared_ptr<Node> self = shared_from_this();
-    std::erase(parent_->children_, self);
-    return self;
-}
-
-void Node::removeFromParent() {
-    const std::shared_ptr<Node> lastOwner = takeFromParent();
-    parent_ = nullptr;
-    stopTree();
-}
-
 void Node::setZ(int z) {
     if (z == z_) return;
     z_ = z;
-    if (parent_) parent_->insertInOrder(takeFromParent());
+    if (!parent_) return;
+    std::shared_ptr<Node> self = shared_from_this();
+    std::erase(parent_->children_, self);
+    parent_->insertInOrder(std::move(self));
 }
 
 void Node::setRotation(float degreesX, float degreesY) {
@@ -106,11 +97,6 @@ void Node::cancelTimers() {
 
 void Node::cancel(TimerId timer) {
     stopIf([&](const Performance& performance) { return performance.number == timer; });
-}
-
-void Node::stopTree() {
-    stopIf([](const Performance&) { return true; });
-    for (const auto& child : children_) child->stopTree();
 }
 
 }  // namespace engine

@@ -26,8 +26,8 @@ struct Setup {
 
 using TimerId = std::uint64_t;
 
-/// An element of the scene tree. Its parent owns it, so a plain pointer to it is good for as long as the scene lives,
-/// unless it is removed. Its actions and timers run while it is in the running scene, and die with it.
+/// An element of the scene tree. Its parent owns it, so a plain pointer to it is good for as long as the scene lives.
+/// Its actions and timers run while it is in the running scene, and die with it.
 class Node : public std::enable_shared_from_this<Node> {
 public:
     Node() = default;
@@ -53,7 +53,6 @@ public:
         adopt(child, at, setup);
         return child.get();
     }
-    void removeFromParent();
     Node* parent() const { return parent_; }
     /// Back to front.
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
@@ -152,11 +151,9 @@ private:
 
     void adopt(const std::shared_ptr<Node>& child, Point at, const Setup& setup);
     void insertInOrder(std::shared_ptr<Node> child);
-    std::shared_ptr<Node> takeFromParent();
     void runSequence(std::vector<Action> steps);
     TimerId start(Action action, bool isTimer);
     void stopIf(const std::function<bool(const Performance&)>& test);
-    void stopTree();
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;

@@ -21,13 +21,12 @@ bool SceneManager::applyChanges() {
 void SceneManager::advance(Time time) {
     if (paused_ || !running()) return;
 
-    // Listed before any of them runs, so that call-backs may start, stop and remove what they like.
+    // Listed before any of them runs, so that call-backs may start and stop what they like.
     updateTree(*running(), time);
     std::ranges::sort(due_, {}, &Performance::number);
     for (const auto& performance : due_) {
         if (performance->over) continue;
-        const std::shared_ptr<Node> keptAlive = performance->node.shared_from_this();
-        if (!std::exchange(performance->begun, true)) performance->action->begin(*keptAlive);
+        if (!std::exchange(performance->begun, true)) performance->action->begin(performance->node);
         Time left = time;
         if (performance->action->advance(*performance, left)) performance->over = true;
     }

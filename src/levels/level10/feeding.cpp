@@ -22,8 +22,7 @@ constexpr std::array<Bag, 5> kBags{{{{164, 237}, {101, 140}},
 
 Feeding::Feeding(LevelFrame& frame, HungryHorse& horse, std::function<void()> done)
     : frame_(frame), horse_(horse), done_(std::move(done)) {
-    const auto clock = std::chrono::system_clock::now().time_since_epoch() / 1us;
-    std::ranges::shuffle(order_, std::minstd_rand(static_cast<std::uint32_t>(clock)));
+    std::ranges::shuffle(order_, std::minstd_rand(randomInt(1, 1'000'000)));
 
     Layer* game = frame.game();
     bubble_ = game->add<Sprite>("V10_Thinking_Popup.png", {784, 444}, {.z = 10, .anchor = {{0.4, 0}}, .scale = 0});
