@@ -1,6 +1,7 @@
 // What the game costs at 1136 x 640 with real GL, the GPU's work included. Times are in milliseconds.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -183,6 +184,7 @@ void hostStart(benchmark::State& state) {
     state.counters = {{"to_launch_hook", millisecondsSince(start)}};
 }
 
+/// After each of three rounds of the game.
 void memory(benchmark::State& state) {
     Player player({.gl = true});
     player.afterFrame = [&, frames = 0]() mutable {
@@ -195,7 +197,9 @@ void memory(benchmark::State& state) {
         playOneRound(player);
         player.wait(2s);
         const std::string pages = readFile("/proc/self/statm");
-        state.counters[numbered("MB_after_round_%d", round)] =
+        const struct mallinfo2 heap = mallinfo2();
+        state.counters[numbered("in_use_MB_%d", round)] = static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+        state.counters[numbered("resident_MB_%d", round)] =
             std::stod(pages.substr(pages.find(' '))) * getpagesize() / kMegabyte;
     }
 }
