@@ -26,31 +26,40 @@ void Exit_PopUp_Ad_View::init() {
 
 void Exit_PopUp_Ad_View::Yes_touchEvent(TouchPhase phase) {
     if (phase == TouchPhase::Began) {
+        open_check = 0;
         audio().stopAllEffects();
+        scenes().setPaused(false);
         Orbenza::hideRectangleBanner();
         Orbenza::showInterstitialAds();
-        dismiss();
+        park();
+        resumeSound();
         scenes().replace(LevelScreen::createScene());
     }
+    // After the stop above, so that the press is heard too.
     audio().playEffect("toolPickUp.mp3");
 }
 
 void Exit_PopUp_Ad_View::No_touchEvent(TouchPhase phase) {
     if (phase != TouchPhase::Began) return;
+    open_check = 0;
+    resumeSound();
+    scenes().setPaused(false);
     Orbenza::showBannerAdsTop();
     Orbenza::hideRectangleBanner();
-    dismiss();
+    park();
 }
 
 void Exit_PopUp_Ad_View::More_touchEvent(TouchPhase phase) {
     if (phase == TouchPhase::Began) Orbenza::showMoreApps();
 }
 
-void Exit_PopUp_Ad_View::dismiss() {
-    open_check = 0;
+void Exit_PopUp_Ad_View::resumeSound() {
     audio().setEffectsPaused(false);
     audio().setMusicPaused(false);
-    scenes().setPaused(false);
+}
+
+// It stays the panel's child, out of the way; the next press of the home item makes a new one.
+void Exit_PopUp_Ad_View::park() {
     for (const auto& part : children()) part->setPosition({10000, 10000});
 }
 

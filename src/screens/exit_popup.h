@@ -16,7 +16,8 @@ private:
     void Yes_touchEvent(TouchPhase phase);
     void No_touchEvent(TouchPhase phase);
     static void More_touchEvent(TouchPhase phase);
-    void dismiss();
+    static void resumeSound();
+    void park();
 };
 
 }  // namespace farm

@@ -13,6 +13,10 @@
 namespace farm {
 namespace {
 
+// A marker's and the home button's opacity say whether they answer a tap.
+constexpr int kReady = 255;
+constexpr int kInert = 254;
+
 struct Signpost {
     Point marker;
     Point board;
@@ -43,9 +47,9 @@ void LevelScreen::init() {
     Orbenza::hideIconAd();
     textures().clear();
 
-    auto* buttons = add<Layer>(centredOrigin(), {.z = 2});
-    home_ = buttons->add<Sprite>("HomeBtn.png", fromLeftEdge({55, 584}), {.z = 5});
-    more_ = buttons->add<Sprite>("more.png", fromLeftEdge({165, 584}), {.z = 5, .scale = kScale1024 * 1.3});
+    buttons_ = add<Layer>(centredOrigin(), {.z = 2});
+    home_ = buttons_->add<Sprite>("HomeBtn.png", fromLeftEdge({55, 584}), {.z = 5});
+    more_ = buttons_->add<Sprite>("more.png", fromLeftEdge({165, 584}), {.z = 5, .scale = kScale1024 * 1.3});
     more_->run(pulse(1.2, 1.3));
     addIconAd(this, centredOrigin() + Point{80, 220}, inWholeUnits({80, 220}));
     channel_ = addChannelButton(this, {80 * factors1024().x, 80 * factors1024().y}, kScale1024);
@@ -69,6 +73,7 @@ void LevelScreen::addMap() {
     scroll_ = window->add(std::make_shared<ScrollView>(ScrollView::Direction::Vertical, window->size(),
                                                        Size{window->size().width, height - 300}));
     scroll_->setBounces(false);
+    scroll_->setTouchEnabled(false);
     float bottom = 0;
     for (const std::string& picture : tiles) {
         auto* tile = scroll_->content()->add<Sprite>(picture);
@@ -76,14 +81,16 @@ void LevelScreen::addMap() {
         bottom += tile->size().height;
         if (!busyLock_) busyLock_ = tile;
     }
+    scroll_->setOffset(scroll_->farOffset());  // the top of the map
 }
 
 void LevelScreen::addSignposts() {
     Node* map = scroll_->content();
     const Setup standing{.z = 1, .anchor = {{0.5, 0.1}}};
+    for (const Signpost& post : kSignposts)
+        markers_.push_back(map->add<Sprite>("SettingItem1.png", post.marker,
+                                            {.z = 1, .scale = post.markerScale, .opacity = kInert, .hidden = true}));
     for (int level = 1; const Signpost& post : kSignposts) {
-        markers_.push_back(
-            map->add<Sprite>("SettingItem1.png", post.marker, {.z = 1, .scale = post.markerScale, .hidden = true}));
         boards_.push_back(map->add<Sprite>(numbered("LS_Bord_%d.png", level), post.board, standing));
         boards_.back()->run(forever(delay(0.2s * level), backOut(scaleTo(0.5s, 1.1)), backIn(scaleTo(0.5s, 1))));
         ++level;
@@ -93,19 +100,23 @@ void LevelScreen::addSignposts() {
 }
 
 void LevelScreen::arrive() {
-    if (!IscomeFromMS) return scroll_->setOffset({0, scroll_percentage_store});
-
+    const auto ready = [this] {
+        scroll_->setTouchEnabled(true);
+        for (Sprite* marker : markers_) marker->setOpacity(kReady);
+    };
+    if (!IscomeFromMS) {
+        scroll_->setOffset({0, static_cast<float>(scroll_percentage_store)});
+        return ready();
+    }
     // Coming from the menu, the child sees the whole way roll by, down to level 1.
     IscomeFromMS = false;
-    scroll_->setTouchEnabled(false);
     scroll_->setOffset(scroll_->farOffset());
-    scroll_->scrollTo(1s, {0, 0});
-    busyLock_->run(delay(1.05s), call([this] { scroll_->setTouchEnabled(true); }));
+    busyLock_->run(call([this] { scroll_->scrollTo(1s, {0, 0}); }), delay(1.05s), call(ready));
 }
 
 bool LevelScreen::onTouchesBegan(const Touch& touch) {
     if (busyLock_->busy()) return false;  // Nor does its release count, however late that comes.
-    if (home_->contains(touch))
+    if (home_->contains(touch) && home_->opacity() == kReady)
         goHome();
     else if (more_->contains(touch))
         openMoreApps("genral_click.mp3");
@@ -116,17 +127,19 @@ bool LevelScreen::onTouchesBegan(const Touch& touch) {
 
 void LevelScreen::onTouchesEnded(const Touch& touch) {
     if (busyLock_->busy() || !isTap(touch, *this) || !scroll_->shows(touch)) return;
+    const auto ready = [this](int level) { return markers_[level - 1]->opacity() == kReady; };
     for (int level = 1; level <= kLevelCount; ++level)
-        if (markers_[level - 1]->contains(touch)) return choose(level);
+        if (markers_[level - 1]->contains(touch) && ready(level)) return choose(level);
     // The numbered board is what a child aims at, and most of them stand beside their marker.
     for (int level = 1; level <= kLevelCount; ++level)
-        if (boards_[level - 1]->contains(touch)) return choose(level);
+        if (boards_[level - 1]->contains(touch) && ready(level)) return choose(level);
 }
 
 void LevelScreen::goHome() {
     tapSound();
     busyLock_->run(delay(2s));
     scroll_->setTouchEnabled(false);
+    home_->setOpacity(kInert);
     home_->run(press(0.3s), call([] { scenes().replace(MainScreen::createScene()); }));
 }
 
@@ -138,7 +151,7 @@ void LevelScreen::choose(int level) {
     scroll_->setTouchEnabled(false);
     scroll_percentage_store = static_cast<int>(scroll_->offset().y);
     audio().playEffect("particle 1.mp3");
-    after(1s, ReplaceScene);
+    buttons_->run(scaleTo(1s, 1), call(ReplaceScene));  // at that scale already: a wait
 }
 
 void LevelScreen::ReplaceScene() {

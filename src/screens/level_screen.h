@@ -23,6 +23,7 @@ private:
     void choose(int level);
     static void ReplaceScene();
 
+    Node* buttons_ = nullptr;
     Node* busyLock_ = nullptr;
     ScrollView* scroll_ = nullptr;
     Sprite* home_ = nullptr;

@@ -42,21 +42,22 @@ void LoadingScreen::init() {
 
     add<Sprite>("lodingscreen.png", edge(kMiddle));
     add<Sprite>("MS_Title.png", edge(568, 450))->run(pulse(0.9, 1, 0.4s));
+    auto* picture = add<Sprite>("Loading_Img_1.png", edge(568, 100));
     auto* barFrame = add<Sprite>("Loading_Progress_1.png", edge(568, 200), {.z = 5});
     bar_ = barFrame->add(std::make_shared<ProgressBar>("Loading_Progress_2.png", ProgressBar::Fill::Rightward),
                          barFrame->middle() + Point{0, 1});
 
     const Variant& variant = adIsDue() ? kWithAd : kPlain;
-    auto* picture = add<Sprite>(numbered(variant.frames, 1), edge(568, 100));
+    picture->setPicture(numbered(variant.frames, 1));
     picture->run(loopFrames(series(variant.frames, 1, 4), 0.2s));
     bar_->run(progressFromTo(variant.duration, 0, 100));
-    after(variant.menuForgottenAfter, [] { IscomeFromMS = false; });
-    after(variant.duration, startLevel);
+    picture->run(delay(variant.menuForgottenAfter), call([] { IscomeFromMS = false; }),
+                 delay(variant.duration - variant.menuForgottenAfter), call(startLevel));
     every(0s, [this] { askForReviewPastHalf(); });
 
     more_ = add<Sprite>("more.png", edge(110, 110), {.z = 10});
     more_->run(pulse(1.1));
-    addIconAd(this, edge(1024, 550) - Point{0, 15}, edge(1024, 545));
+    addIconAd(this, edge(1024, 550) - Point{0, 15}, edge(1024, 545), edge(44000, 300) - Point{0, 650});
     channel_ = addChannelButton(this, edge(1024, 100));
     input().setEnabled(true);
 }

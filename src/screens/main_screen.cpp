@@ -41,6 +41,8 @@ void MainScreen::init() {
     addFarm(game);
     addTitleAndPlay(game);
     music_ = addDroppingButton(game, musicPicture(), {568, 343}, 0);
+    playParticle_ = game->add<ParticleSystem>("PlayBtnParticle.plist", play_->position() + Point{0, 70}, {.z = 20});
+    playParticle_->stop();
     girl_.emplace(game);
     every(8s, [this] { girl_->GirlAnimation(); });
     dog_.emplace(game);
@@ -81,8 +83,6 @@ void MainScreen::addTitleAndPlay(Node* game) {
                scaleTo(0.5s, 1));
     play_->run(forever(delay(5s), press(2s, 1.1)));
     game->add<Sprite>("MS_Play_Grass.png", {730, 60});
-    playParticle_ = game->add<ParticleSystem>("PlayBtnParticle.plist", {690, 140}, {.z = 20});
-    playParticle_->stop();
 }
 
 void MainScreen::LoadBgMusic() { startMusic(); }

@@ -8,9 +8,9 @@
 
 namespace farm {
 
-void addIconAd(Node* screen, Point frameAt, Point adAt) {
+void addIconAd(Node* screen, Point frameAt, Point adAt, Point parked) {
     const bool ready = Orbenza::isIconADLoaded();
-    screen->add<Sprite>("Brindlecove_Frame.png", ready ? frameAt : Point{44000, -350}, {.z = 10})->run(pulse(1.1));
+    screen->add<Sprite>("Brindlecove_Frame.png", ready ? frameAt : parked, {.z = 10})->run(pulse(1.1));
     ready ? Orbenza::showIconAd(adAt.x, adAt.y, 100, 100) : Orbenza::hideIconAd();
 }
 

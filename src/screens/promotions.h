@@ -6,8 +6,8 @@
 // What the main menu, the level map and the loader offer besides the game.
 namespace farm {
 
-/// A pulsing frame around the icon ad, whose box is centred on `adAt`. With no ad ready the frame is out of sight.
-void addIconAd(Node* screen, Point frameAt, Point adAt);
+/// A pulsing frame around the icon ad, whose box is centred on `adAt`. With no ad ready the frame waits out of sight.
+void addIconAd(Node* screen, Point frameAt, Point adAt, Point parked = {44000, -350});
 
 /// The fractions are dropped from a point of the centred design.
 Point inWholeUnits(Point design);

@@ -29,7 +29,7 @@ const char* drawPraise() {
 }  // namespace
 
 void SettingPanel::init() {
-    guard_ = add<Node>();
+    guard_ = add<Node>(edge(kMiddle), {.scale = kScale1024});
     guard_->run(delay(1.5s));
     gear_ = add<Sprite>("SettingItem1.png", inTopRow(50), {.z = 5, .scale = kScale1024});
     home_ = add<Sprite>("SettingItem2.png", inTopRow(50), {.z = 2, .scale = 0});
@@ -50,7 +50,8 @@ bool SettingPanel::onTouchesBegan(const Touch& touch) {
     } else if (pressed(music_, touch)) {
         toggleSound();
         music_->setPicture(musicPicture());
-    } else if (next_->visible() && next_->contains(touch)) {
+    }
+    if (next_->visible() && next_->contains(touch)) {
         audio().playEffect("puzzlePut.mp3");
         ++WhichLevel;
         next_->hide();
@@ -92,7 +93,8 @@ void SettingPanel::OpenSettingPanel() {
 void SettingPanel::CloseSettingPanel() {
     gear_->setOpacity(kFolded);
     const auto foldIn = [](Sprite* item, Time duration, float degrees) {
-        item->run(backIn(together(moveTo(duration, inTopRow(65)), rotateBy(duration, degrees))), scaleTo(0s, 0));
+        item->run(backIn(together(moveTo(duration, inTopRow(65)), rotateBy(duration, degrees))), scaleTo(0s, 0),
+                  delay(1s));
     };
     foldIn(home_, 0.25s, -2160);
     foldIn(music_, 0.5s, -2880);

@@ -49,8 +49,11 @@ void LodingScreen_LandscapeVeltrano::progress_done() {
     cancelTimers();
     count_->hide();
     AdSponsor::AppOpenMethod();
-    RateUsManage = store().getBool("FirstTimeRateUs");
-    store().setBool("FirstTimeRateUs", true);
+    // Review prompts wait for the second run.
+    if (store().getBool("FirstTimeRateUs"))
+        RateUsManage = true;
+    else
+        store().setBool("FirstTimeRateUs", true);
     scenes().replace(MainScreen::createScene());
 }
 
