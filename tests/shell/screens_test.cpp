@@ -280,7 +280,12 @@ TEST_P(PlayThrough, ShellFillsTheWindow) {
         player.wait(0.5s);
         player.lift();
     }
-    finishLevel10(player);
+    player.enterLevel(10);
+    Walkthrough::of(10).playToEnd(player);
+    player.wait(2.5s);
+    look("complete");
+    player.wait(3s);
+    look("next");
     openLeavePopup(player);
     look("leave");
     tapAndWait(player, "No_Button.png");
