@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "levels/level09/veg_store_view.h"
 #include "player/walkthrough.h"
 #include "screens/level_screen.h"
 #include "screens/loading_screen.h"
@@ -170,6 +171,22 @@ TEST(Map, OpensWhereItWasLeftAndScrollsAfterTheFifthLevelEndToo) {
     EXPECT_GT(mapOffset(), offset + 150);
     tapAndWait(player, "HomeBtn.png");
     EXPECT_TRUE(Player::isIn<MainScreen>());
+}
+
+TEST(Map, BackFromALevelChoosesAtOnceAndStartsItASecondLater) {
+    Player player;
+    player.enterLevel(10);
+    player.wait(1.5s);
+    openLeavePopup(player);
+    player.tap(Player::seen("Yes_Button.png"));
+    ASSERT_TRUE(Player::isIn<LevelScreen>());
+
+    player.tap(Player::all("SettingItem1.png").at(8));
+    EXPECT_EQ(WhichLevel, 9);
+    player.wait(0.95s);
+    EXPECT_TRUE(Player::isIn<LevelScreen>());
+    player.wait(0.1s);
+    EXPECT_TRUE(Player::isIn<VegStore_View9>());
 }
 
 TEST(Loader, IsLongerWithAnAdAndAsksForAReviewFromTheSecondRunOn) {
