@@ -259,5 +259,24 @@ TEST_F(Level2Wide, TheSprayLeavesTheWindowEvenFromTheFarEndOfItsStain) {
     EXPECT_FALSE(Player::seen("V2_DrawerPopUseTool_2.png"));
 }
 
+class Level2Tall : public Level2 {
+protected:
+    Level2Tall() : Level2({.window = {2048, 1536}}) {}
+};
+
+TEST_F(Level2Tall, TheRingsStayOnTheDirtThatTheTowelAndTheSprayAreFor) {
+    for (const int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        const Sprite* icon = reach(numbered("V2_DrawerPopThumb_%d.png", number));
+        const Sprite* dirt = Player::seen(numbered("V2_Pop_DrawerDirt_%d.png", number));
+        player.press(Player::where(icon));
+        const Sprite* ring = Player::seen("round_Indicator.png");
+        ASSERT_TRUE(ring);
+        EXPECT_TRUE(dirt->contains(dirt->parent()->toLocal(ring->parent()->toScene()(ring->position()))));
+        player.rub(Player::where(ring), 300, [&] { return dirt->opacity() == 0; });
+        player.lift();
+    }
+}
+
 }  // namespace
 }  // namespace farm

@@ -5,6 +5,7 @@ namespace {
 
 constexpr const char* kArrow = "common_ArrowIndication.png";
 constexpr const char* kHammer = "Horse_StufPop_Hummer.png";
+constexpr const char* kColours = "V1_NestPop_BrushThumb_%d.png";
 
 /// A point of the popup that `thing` is in.
 Point beside(const Sprite* thing, Point design) { return thing->parent()->toScene()(design); }
@@ -154,6 +155,10 @@ void nextMove(Player& player) {
     if (Player::seen("V2_Popup_Tabel.png")) return cleanDrawer(player);
     if (Player::seen("V2_SofaPop_Upar.png")) return mendSofa(player);
     const bool painted = Player::all("Popup_CloseBtn.png").at(0)->opacity() == Inert;
+    if (!painted && Player::seen("V2_PopupWhitePart.png") && Player::ready(kColours)) {
+        player.wait(1.7s);
+        player.shot("painting");
+    }
     if (painted || !moveInPainting(player, "V2_PopupWhitePart.png", 7)) moveInRoom(player);
 }
 

@@ -5,6 +5,10 @@ namespace {
 
 constexpr Point kTowelHome{237, 136};
 constexpr Point kNozzle{58, 135};
+// Where a ring shows the work of the towel and of the spray: points of the popup, so that the ring stays on the dirt
+// in a tall window too.
+constexpr Point kTowelRing{572, 220};
+constexpr Point kSprayRing{572, 145};
 
 Action offerIcon(Point at) { return sequence(sound("Panel Entry.mp3"), slideIn(at, 1.1)); }
 
@@ -39,8 +43,8 @@ void DrawerCleaning::offerDrawer() {
 
 void DrawerCleaning::touchBegan(const Touch& touch) {
     if (takes(front_, touch)) tapDrawer();
-    pickUp(towel_, touch, edge(572, 220));
-    if (pickUp(spray_, touch, edge(572, 145))) audio().loopEffect("SpaMachine.mp3");
+    pickUp(towel_, touch, centredOrigin() + kTowelRing);
+    if (pickUp(spray_, touch, centredOrigin() + kSprayRing)) audio().loopEffect("SpaMachine.mp3");
 }
 
 void DrawerCleaning::touchMoved(const Touch& touch) {

@@ -23,7 +23,8 @@ void SpiderCatching::addSpider(Point at, int z) {
 }
 
 void SpiderCatching::SpiderPopupOpen() {
-    SpiderMove();
+    // They set out on the next frame, while the popup is still on its way down.
+    frame_.level()->after(0s, [this] { SpiderMove(); });
     open();
 }
 
