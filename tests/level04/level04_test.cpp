@@ -45,6 +45,7 @@ TEST_F(Level4, TheHammerGoesHomeFromAWrongPlaceAndChopsThreeTimesAtTheRightOne) 
     EXPECT_FALSE(Player::seen("V4_UseTool_Hummer.png"));
 
     player.carry(Player::where(Player::ready(kHammer)), {772, 138}, 1);
+    EXPECT_EQ(Player::all(kHammer).at(0)->opacity(), Inert);
     player.tap({116, 361});
     player.wait(2.3s);
     EXPECT_EQ(player.timesPlayed("WoodCutSound.mp3"), 3);
