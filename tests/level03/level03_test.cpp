@@ -51,6 +51,19 @@ TEST_F(Level3, ADroppedStoneStaysOnThePickerAndNothingElseAnswersMeanwhile) {
     EXPECT_EQ(player.timesPlayed("BtnSound_2.mp3") + player.timesPlayed("BtnPress.mp3"), clicks);
 }
 
+TEST_F(Level3, TheBagPoursEachHeapOnce) {
+    const Sprite* icon = playUntilReady(player, "V3_Pnl_Tool_2.png");
+    for (const size_t arrows : {4, 3}) {
+        player.press(Player::where(icon));
+        ASSERT_EQ(Player::allSeen("common_ArrowIndication.png").size(), arrows);
+        player.dragTo(Player::where(Player::seen("common_ArrowIndication.png")), 6);
+        player.lift();
+        player.wait(5.1s);
+    }
+    EXPECT_EQ(player.timesPlayed("pouring_salt.mp3"), 2);
+    EXPECT_EQ(Player::allSeen("V3_Dhul.png").size(), 2);
+}
+
 TEST_F(Level3, AFurrowTakes24MovesAtMostTenASecondWhereverTheyGo) {
     const Sprite* hoe = playUntilReady(player, "V3_Use_Tool_3.png");
     const auto* bar = dynamic_cast<ProgressBar*>(Player::all("V3_DhulLine_1.png").at(0));

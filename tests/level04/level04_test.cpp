@@ -45,6 +45,7 @@ TEST_F(Level4, TheHammerGoesHomeFromAWrongPlaceAndChopsThreeTimesAtTheRightOne) 
     EXPECT_FALSE(Player::seen("V4_UseTool_Hummer.png"));
 
     player.carry(Player::where(Player::ready(kHammer)), {772, 138}, 1);
+    EXPECT_EQ(Player::all(kHammer).at(0)->opacity(), Inert);
     player.tap({116, 361});
     player.wait(2.3s);
     EXPECT_EQ(player.timesPlayed("WoodCutSound.mp3"), 3);
@@ -86,6 +87,32 @@ TEST_F(Level4, TheCraneFindsItsRestAfterACancelledTouch) {
     player.tap({300, 400});
     player.wait(0.6s);
     EXPECT_EQ(Player::ready(kCrane)->position(), Point(577, 835));
+}
+
+TEST_F(Level4, EachGermCountsOnceAndTapsWithinHalfASecondAreIgnored) {
+    playUntilReady("V4_LeafPop_Germs_%d_%d.png");
+    player.wait(1s);
+    const std::vector<Sprite*> germs = Player::all("V4_LeafPop_Germs_%d_%d.png");
+    const auto squeaks = [&] { return player.timesPlayed("germ.mp3") + player.timesPlayed("germ 2.mp3"); };
+    const int closed = player.timesPlayed("pop up Window close.mp3");
+
+    player.tap(germs[0]);
+    player.wait(0.6s);
+    player.tap(germs[0]);  // caught, and fading where it was
+    player.wait(0.6s);
+    player.tap(germs[1]);
+    player.wait(0.2s);
+    player.tap(germs[2]);  // too soon after the last catch
+    player.wait(0.6s);
+    EXPECT_EQ(squeaks(), 2);
+
+    player.tap(germs[2]);
+    player.wait(3s);
+    EXPECT_EQ(player.timesPlayed("pop up Window close.mp3"), closed) << "one germ is still on the leaf";
+    player.tap(germs[3]);
+    player.wait(2.2s);
+    EXPECT_EQ(squeaks(), 4);
+    EXPECT_EQ(player.timesPlayed("pop up Window close.mp3"), closed + 1);
 }
 
 TEST_F(Level4, NoFruitIsLostToAWrongDropOrACancelledTouch) {

@@ -23,6 +23,7 @@ LogChopping::LogChopping(ToolPanel& panel, Sprite* arrow, const Garden& garden)
 
 void LogChopping::work(Point /*finger*/) {
     if (!landsOn(arrow_)) return;
+    restIcon(Inert);
     inHand_->setPosition({862, 53});
     inHand_->run(
         repeat(3, sequence(backOut(rotateBy(0.3s, 45)), backIn(rotateTo(0.3s, 0)), call([this] { strike(); }))));
