@@ -40,12 +40,14 @@ TEST(Launch, WritesTheDefaultsOnceAndTheAdClockEveryTime) {
         EXPECT_EQ(store().getFloat("SFXSound"), 0.7F);
         EXPECT_EQ(store().getInt("SECOND_AFTER_AD"), 60);
         EXPECT_EQ(store().getInt("PrvDate"), std::stoi(runCommand("date +%d%m%Y").output));
+        GameApplication::setMusicStatus(0);
         store().setBool("isSpinEnable", false);
         store().setInt("SECOND_AFTER_AD", 90);
         store().setInt("AdCounter", 5);
     }
     const Player second({.dataFolder = data.path()});
-    EXPECT_FALSE(store().getBool("isSpinEnable"));
+    EXPECT_FALSE(store().getBool("isSpinEnable") || isMusicOn);
+    EXPECT_TRUE(isSoundOn);
     EXPECT_EQ(SECOND_AFTER_AD, 90);
     EXPECT_NEAR(store().getInt("AdCounter"), std::time(nullptr) - 60, 30);
     EXPECT_LE(store().getInt("AdCounter"), std::time(nullptr) - 59);

@@ -18,7 +18,8 @@ namespace {
 void forgetLastRun() {
     mailbox::deliver();
     GameLayerPositionX = GameLayerPositionY = LongdeviceScaleXDiff = LongdeviceScaleYDiff = 0;
-    isFirstTime = IscomeFromMS = LockManage = RateUsManage = false;
+    isFirstTime = IscomeFromMS = LockManage = RateUsManage = isAdmobEnable = false;
+    isMusicOn = isSoundOn = true;
     countViewDone = WhichHorseCloth = scroll_percentage_store = open_check = 0;
     WhichLevel = 1;
     SECOND_AFTER_AD = 60;
