@@ -142,6 +142,31 @@ TEST_F(Level5, TheDirtTakes123MovesAndEachDentThreeBlows) {
     EXPECT_TRUE(Player::ready(kBrushes));
 }
 
+TEST_F(Level5, TheJumperTakes951MovesAndIsKnittedInTheLastWoolChosen) {
+    constexpr std::string_view kWools = "HorseClothPop_PnlWool_%d.png";
+    constexpr std::string_view kHand = "HorseClothPop_Hand_2.png";
+    playUntilReady(kWools);
+    player.wait(0.6s);
+    for (const int wool : {2, 5}) {
+        pickFromList(player, kWools, wool);
+        player.wait(0.6s);
+    }
+    player.tap(Player::ready("Popup_DoneBtn.png"));
+    ASSERT_TRUE(player.waitUntil([&] { return Player::ready(kHand); }, 2s));
+
+    const Sprite* hand = Player::ready(kHand);
+    player.press(Player::where(hand));
+    player.rub(player.finger(), 500);
+    putBack();
+    player.press(Player::where(hand));
+    EXPECT_EQ(player.rub(player.finger(), 500, [&] { return hand->opacity() != Ready; }), 451);
+    player.lift();
+
+    Walkthrough::of(5).playToEnd(player);
+    EXPECT_EQ(WhichHorseCloth, 5);
+    EXPECT_TRUE(Player::seen("V5_Cloth_5.png") && Player::seen("V5_Cloth_5_Back.png"));
+}
+
 class Level5WithAds : public Level5 {
 protected:
     Level5WithAds() : Level5({.ads = true}) {}

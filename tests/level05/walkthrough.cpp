@@ -1,5 +1,8 @@
 #include "player/walkthrough.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "player/arrow_moves.h"
 
 namespace farm {
@@ -23,15 +26,32 @@ void roll(Player& player, const Sprite* machine) {
     player.shot(name);
 }
 
+/// Where the fingertip of a hint hand sets off and where it arrives, in the scene. It glides from one to the other
+/// over and over, jumping back each time; the first jump may be its coming, so the second is measured.
+std::pair<Point, Point> glideOf(Player& player, const Sprite* hand) {
+    const auto fingertip = [hand] { return hand->toScene()(hand->middle() + Point{-8, 20}); };
+    Point before = fingertip(), after = before;
+    for (int jump = 0; jump < 2; ++jump)
+        player.waitUntil(
+            [&] {
+                before = std::exchange(after, fingertip());
+                return distance(before, after) > 10;
+            },
+            2s);
+    return {after, before};
+}
+
 void mendMachine(Player& player, const Sprite* machine) {
-    const auto plug = [&](const std::string& name, Point grip, Point socket) {
-        const Transform toScene = machine->parent()->toScene();
-        player.wait(0.6s);
+    // The grips and sockets of the wires are unseen: the hand shows the way.
+    const auto plug = [&](const std::string& name) {
+        const std::vector<Sprite*> hands = Player::all("Common_hand.png");
+        const auto hand = std::ranges::find(hands, machine->parent(), &Node::parent);
+        const auto [grip, socket] = glideOf(player, *hand);
         player.shot(name);
-        player.press(toScene(grip));
-        player.rub(player.finger(), 20);
+        player.press(grip);
+        player.dragTo(lerp(grip, socket, 0.25F), 3);
         player.shot(name + "-sparking");
-        player.dragTo(toScene(socket));
+        player.dragTo(socket, 4);
     };
     if (const Sprite* broken = Player::all("V5_Machine_BrokenHendle.png").at(0); broken->visible()) {
         const Sprite* handle = Player::ready("V5_MachinePnlTool.png");
@@ -39,9 +59,9 @@ void mendMachine(Player& player, const Sprite* machine) {
         player.shot("handle");
         player.carry(Player::where(handle), Player::where(broken));
     } else if (Player::seen("V5_Machine_Wire_1_1.png")) {
-        plug("wire-1", {652, 345}, {704, 390});
+        plug("wire-1");
     } else if (Player::seen("V5_Machine_Wire_2_1.png")) {
-        plug("wire-2", {608, 370}, {681, 364});
+        plug("wire-2");
     } else {
         player.shot("machine-mended");
     }
