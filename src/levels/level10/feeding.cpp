@@ -45,7 +45,7 @@ Feeding::Feeding(LevelFrame& frame, HungryHorse& horse, std::function<void()> do
             bag->add<Sprite>(numbered("V10_BagFruit_%d.png", fruit), kBags[fruit].fruit, {.opacity = Inert});
         bag->add<Sprite>("V10_FruitBag_FrontPart.png", bag->middle());
     }
-    inHand_ = game->add<Sprite>("V10_MoveFruit_1.png", kParked, {.z = 11});
+    inHand_ = game->add<Sprite>("V10_MoveFruit_1.png", kParked, {.z = 11});  // over the bucket, which comes later
 }
 
 void Feeding::start() {
