@@ -92,6 +92,21 @@ TEST_F(Level9, TheScoopGoesBackIntoItsBucketOrPoursForThreeSecondsByItself) {
     EXPECT_TRUE(Player::ready("V3_Pnl_Tool_5.png"));
 }
 
+TEST_F(Level9, TheFruitBoardOpensOnceAndOnlyWhenTheClayIsMixed) {
+    const auto opened = [&] { return player.timesPlayed("pop up Window open.mp3"); };
+    const Point board = the("V9_FruitBoard_1.png")->position();
+    player.wait(2.6s);
+    player.tap(board);
+    playTo("V3_Pnl_Tool_5.png");
+    player.tap(board);
+    EXPECT_EQ(opened(), 1);  // the cloth's
+
+    playTo("V9_FruitBoard_1.png");
+    player.tap(board);
+    EXPECT_EQ(opened(), 2);
+    EXPECT_FALSE(Player::ready("V9_FruitBoard_1.png"));
+}
+
 TEST_F(Level9, APieceFitsOnlyItsOwnPlaceInAnyOrder) {
     const Sprite* piece = playTo("V9_BoardPop_ThumbPart_5.png");
     player.carry(piece->position(), {404, 361}, 1);

@@ -20,6 +20,8 @@ protected:
     Player player;
 };
 
+TEST_F(Level10, TheHorseWearsTheFirstClothWhenNoneWasKnitted) { EXPECT_TRUE(Player::seen("Horse_Cloth_1.png")); }
+
 TEST_F(Level10, AWrongFruitIsRefusedAndHoldsTheLevel) {
     const int fruit = wanted();
     player.carry(bag((fruit + 1) % 5), kMouth, 1);

@@ -32,6 +32,7 @@ void ClothStitching::ClothPopupOpn() {
 
 void ClothStitching::touchBegan(const Touch& touch) {
     if (!needle_.pickUp(touch)) return;
+    needle_->setRotation(0);
     needle_->run(rotateBy(0.3s, 90));
     marker()->show();
 }

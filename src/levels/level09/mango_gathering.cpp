@@ -32,6 +32,7 @@ void MangoGathering::touchMoved(const Touch& touch) {
         stall_.slots, [this](const Sprite* each) { return !each->visible() && each->meets(heldMango_); });
     if (slot == stall_.slots.end()) return;
 
+    heldMango_->setPosition(kParked);
     heldMango_->hide();
     heldMango_ = nullptr;
     (*slot)->show();

@@ -31,7 +31,7 @@ Stall::Stall(Node* game) {
     clothCrack = game->add<Sprite>("V9_Stall_Cloth_Crack.png", {423, 469});
     addParticles(game, "V4BGParticle.plist", {1000, 320});
     game->add<Sprite>("V9_Stall.png", kStallPlace);
-    fruitBoard = game->add<Sprite>("V9_FruitBoard_1.png", {883, 445});
+    fruitBoard = game->add<Sprite>("V9_FruitBoard_1.png", {883, 445}, {.opacity = Inert});
     scatter(game, "V9_MengoOnStall.png", kStallMangoes);
     slots = scatter(game, "V9_MengoOnStall.png", kSlots, {.hidden = true});
     game->add<Sprite>("V9_StallFront.png", kStallPlace);

@@ -17,7 +17,10 @@ void VegStore_View9::init() {
     stitching_.emplace(frame_, stall_->clothCrack, [this] { panel_->nextTool(); });
     addTools();
     mangoes_.emplace(frame_, *stall_, [this] { panel_->SidePanelCome(); });
-    boardTap_.emplace(stall_->fruitBoard, Point{880, 450}, [this] { puzzle_->BoardPopupOpn(); });
+    boardTap_.emplace(stall_->fruitBoard, Point{880, 450}, [this] {
+        stall_->fruitBoard->setOpacity(Inert);
+        puzzle_->BoardPopupOpn();
+    });
     frame_.addHitPoint(game);
     frame_.addSparkle(game);
     frame_.addConfetti(game);
@@ -34,7 +37,10 @@ void VegStore_View9::addTools() {
     wiping_.emplace(*panel_, *stall_, *rings_);
     needle_.emplace(*panel_, *stitching_);
     sandPouring_.emplace(*panel_, *stall_);
-    soaking_.emplace(*panel_, *stall_, [this] { boardTap_->offer(); });
+    soaking_.emplace(*panel_, *stall_, [this] {
+        stall_->fruitBoard->setOpacity(Ready);
+        boardTap_->offer();
+    });
 }
 
 void VegStore_View9::ViewStart() {

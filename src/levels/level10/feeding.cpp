@@ -1,6 +1,7 @@
 #include "levels/level10/feeding.h"
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 
 namespace farm::level10 {
@@ -18,12 +19,23 @@ constexpr std::array<Bag, 5> kBags{{{{164, 237}, {101, 140}},
                                     {{378, 100}, {101, 143}},
                                     {{147, 123}, {99, 128}}}};
 
+/// The fruits in a new order at every visit, drawn by the clock: each place in turn takes one of those left.
+std::array<int, kBags.size()> shuffledFruits() {
+    using std::chrono::microseconds;
+    const auto now = std::chrono::duration_cast<microseconds>(std::chrono::system_clock::now().time_since_epoch());
+    std::minstd_rand dice(static_cast<std::uint32_t>(now.count()));
+    std::array<int, kBags.size()> order{0, 1, 2, 3, 4};
+    for (size_t place = 0; place + 1 < order.size(); ++place) {
+        std::uniform_int_distribution<size_t> ahead(0, order.size() - 1 - place);
+        std::swap(order[place], order[place + ahead(dice)]);
+    }
+    return order;
+}
+
 }  // namespace
 
 Feeding::Feeding(LevelFrame& frame, HungryHorse& horse, std::function<void()> done)
-    : frame_(frame), horse_(horse), done_(std::move(done)) {
-    std::ranges::shuffle(order_, std::minstd_rand(randomInt(1, 1'000'000)));
-
+    : frame_(frame), horse_(horse), done_(std::move(done)), order_(shuffledFruits()) {
     Layer* game = frame.game();
     bubble_ = game->add<Sprite>("V10_Thinking_Popup.png", {784, 444}, {.z = 10, .anchor = {{0.4, 0}}, .scale = 0});
     thought_ = bubble_->add<Sprite>("V10_ThinkFruit_2.png", {110, 100}, {.scale = 0});
@@ -33,7 +45,7 @@ Feeding::Feeding(LevelFrame& frame, HungryHorse& horse, std::function<void()> do
             bag->add<Sprite>(numbered("V10_BagFruit_%d.png", fruit), kBags[fruit].fruit, {.opacity = Inert});
         bag->add<Sprite>("V10_FruitBag_FrontPart.png", bag->middle());
     }
-    inHand_ = game->add<Sprite>("V10_MoveFruit_1.png", kParked, {.z = 11});
+    inHand_ = game->add<Sprite>("V10_MoveFruit_1.png", kParked, {.z = 11});  // over the bucket, which comes later
 }
 
 void Feeding::start() {

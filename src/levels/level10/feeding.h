@@ -31,7 +31,7 @@ private:
     Sprite* thought_;
     std::array<Sprite*, kFruits> bagFruits_{};
     Sprite* inHand_;
-    std::array<int, kFruits> order_{0, 1, 2, 3, 4};
+    std::array<int, kFruits> order_;  // the first three are wanted, one after the other
     int eaten_ = 0;
     std::optional<int> held_;
     Point takenAt_;
