@@ -171,6 +171,42 @@ TEST_F(Level1, APlasterSparklesWhereItSticksOnATallWindow) {
     EXPECT_LT(distance((*sparkle)->position(), outline), 1);
 }
 
+TEST_F(Level1, ANailGoesOnlyIntoTheHoleWhoseTurnItIs) {
+    launch();
+    const Sprite* bowl = reach("Horse_StufPop_KilBowl_1.png");
+    const std::vector<Sprite*> holes = Player::all("Horse_StufPop_Kil_Anim_1.png");
+    player->carry(Player::where(bowl), Player::where(holes[4]), 12);
+    EXPECT_FALSE(holes[4]->visible());
+    player->wait(0.6s);
+    EXPECT_FALSE(holes[0]->visible());
+    EXPECT_TRUE(bowl->children().front()->visible()) << "the first nail is back in the bowl";
+
+    player->carry(Player::where(bowl), Player::where(holes[0]), 12);
+    EXPECT_TRUE(holes[0]->visible());
+    EXPECT_EQ(holes[0]->tint(), Color{});
+    EXPECT_TRUE(isReady(bowl));
+}
+
+TEST_F(Level1, KnittingThatIsInterruptedGoesOnFromWhereItStopped) {
+    launch();
+    const Sprite* hand = reach("HorseClothPop_Hand_2.png");
+    const Node* popup = Player::seen("HorseClothPop_Girl.png")->parent();
+    const std::vector<Sprite*> cloths = Player::all("Horse_Cloth_%d.png");
+    const Sprite* blanket = *std::ranges::find(cloths, popup, &Node::parent);
+    const auto knit = [&](int moves) {
+        player->press(Player::where(hand));
+        player->rub(Player::where(hand), moves);
+        player->lift();
+        player->wait(0.4s);
+        return blanket->scale().x;
+    };
+    EXPECT_NEAR(knit(400), 0.4, 0.002);
+    EXPECT_EQ(hand->rotation(), 0);
+    EXPECT_EQ(Player::allSeen("Common_hand.png").size(), 2);
+    EXPECT_NEAR(knit(500), 0.9, 0.002);
+    EXPECT_EQ(knit(100), 1) << "it snaps to full size at 0.95";
+}
+
 // The play-through does the egg first.
 TEST_F(Level1, TheHorseComesBackDressedEightSecondsAfterItsDrinkAndTheEggMayComeLast) {
     launch();

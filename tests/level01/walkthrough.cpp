@@ -127,6 +127,8 @@ void moveInYard(Player& player) {
     if (Player::seen("DogGerm_Hair.png")) return catchGerm(player);
     if (Player::seen("DogLeg_Popup.png")) return dressLeg(player);
     if (Player::seen("V1_NestPop_Nest.png") && isPressed("Popup_CloseBtn.png")) return;
+    if (Player::seen("V1_NestPop_Nest.png") && Player::ready("V1_NestPop_BrushThumb_%d.png"))
+        shotAfter(player, 1s, "nest");
     if (moveInPainting(player, "V1_NestPop_Egg.png", 7)) return;
 
     if (takeTool(player, "Soap")) return rubAll(player, "Pig_Bubble.png", Ready, "Soap");

@@ -23,7 +23,8 @@ GermCatching::GermCatching(LevelFrame& frame, Dog& dog, std::function<void()> go
 }
 
 void GermCatching::GermsPopupOpen() {
-    germs_.GermsMove();
+    // The germs set out on the next frame, while the popup is still coming down.
+    layer_->run(call([this] { germs_.GermsMove(); }));
     open([this] { dog_.loseGerms(); });
 }
 
