@@ -12,8 +12,7 @@ namespace farm {
 /// Level 8: the fish are freed and their pond is cleaned, and then a paper boat is folded to sail on it.
 class FishView8 final : public Layer {
 public:
-    static std::shared_ptr<Scene> createScene() { return sceneWith(create()); }
-    static std::shared_ptr<FishView8> create() { return make<FishView8>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneWith(make<FishView8>()); }
     void init() override;
 
     bool onTouchesBegan(const Touch& touch) override { return frame_.touchBegan(touch); }
