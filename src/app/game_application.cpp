@@ -101,25 +101,4 @@ void GameApplication::GetBannerHeight(Node& node) {
     node.setScale({node.scale().x, 1 - static_cast<float>(Orbenza::getBannerHeight()) / Device_Resosultion_Height});
 }
 
-void viewScale(Node& node) {
-    GameApplication::GetBannerHeight(node);
-    node.run(forever(delay(1s), call([&node] { GameApplication::GetBannerHeight(node); })));
-}
-
-void tapSound() { audio().playEffect(randomInt(1, 2) == 1 ? "BtnSound_2.mp3" : "BtnPress.mp3"); }
-
-void toggleSound() {
-    const float on = isMusicOn ? 0 : 1;
-    GameApplication::setMusicStatus(on);
-    GameApplication::setSoundStatus(on);
-}
-
-void startMusic() {
-    if (isFirstTime) return;
-    isFirstTime = true;
-    audio().setMusicVolume(isMusicOn ? MusicSound : 0);
-    if (!isSoundOn) audio().setEffectsVolume(0);
-    audio().playMusic("FarmBGMusic.mp3");
-}
-
 }  // namespace farm

@@ -6,6 +6,7 @@
 
 namespace farm {
 
+/// The start-up, and the answers to the host's calls. Its owner hands `hooks` to whatever runs the frame loop.
 class GameApplication final : private Application {
 public:
     Application& hooks() { return *this; }
@@ -21,22 +22,5 @@ private:
     void enterBackground() override;
     void enterForeground() override;
 };
-
-/// Keeps `node` clear of the top banner for as long as its actions run.
-void viewScale(Node& node);
-
-/// Whether the finger has stayed within ten units, as `space` measures them, of where it came down.
-inline bool isTap(const Touch& touch, const Node& space) {
-    return distance(space.toLocal(touch.start), space.toLocal(touch)) < 10;
-}
-
-/// The click of a tool or a button.
-void tapSound();
-
-/// What the one sound switch of the menus does: music and effects go on and off together.
-void toggleSound();
-
-/// Starts the music, once in a run. What was switched off in an earlier run stays silent.
-void startMusic();
 
 }  // namespace farm

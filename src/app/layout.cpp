@@ -1,5 +1,7 @@
 #include "app/layout.h"
 
+#include "app/game_application.h"
+#include "engine/actions/actions.h"
 #include "engine/core/view.h"
 
 namespace farm {
@@ -23,6 +25,11 @@ void fitScreen() {
         if (ViewResolutionSize.width > kDesignSize.width + kMuchLonger) LongdeviceScaleXDiff = 35;
         view().setDesignResolution(kDesignSize, FitPolicy::FixedHeight);
     }
+}
+
+void viewScale(Node& node) {
+    GameApplication::GetBannerHeight(node);
+    node.run(forever(delay(1s), call([&node] { GameApplication::GetBannerHeight(node); })));
 }
 
 }  // namespace farm

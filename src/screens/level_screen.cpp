@@ -1,8 +1,8 @@
 #include "screens/level_screen.h"
 
-#include "app/game_application.h"
 #include "app/layout.h"
 #include "app/motions.h"
+#include "app/sound.h"
 #include "platform/analytics.h"
 #include "platform/orbenza.h"
 #include "screens/level_table.h"

@@ -1,9 +1,9 @@
 #include "screens/main_screen.h"
 
 #include "app/countryside.h"
-#include "app/game_application.h"
 #include "app/layout.h"
 #include "app/motions.h"
+#include "app/sound.h"
 #include "platform/analytics.h"
 #include "platform/native_bridge.h"
 #include "platform/orbenza.h"

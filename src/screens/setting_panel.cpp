@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/game_application.h"
 #include "app/layout.h"
 #include "app/motions.h"
+#include "app/sound.h"
 #include "screens/exit_popup.h"
 #include "screens/loading_screen.h"
 

@@ -1,8 +1,8 @@
 #include "screens/studio_screen.h"
 
-#include "app/game_application.h"
 #include "app/layout.h"
 #include "app/motions.h"
+#include "app/sound.h"
 #include "engine/storage/store.h"
 #include "platform/ad_sponsor.h"
 #include "platform/orbenza.h"

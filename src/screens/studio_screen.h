@@ -11,8 +11,7 @@ namespace farm {
 /// menu.
 class LodingScreen_LandscapeVeltrano final : public Layer {
 public:
-    static std::shared_ptr<Scene> createScene() { return sceneWith(create()); }
-    static std::shared_ptr<Layer> create() { return make<LodingScreen_LandscapeVeltrano>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneWith(make<LodingScreen_LandscapeVeltrano>()); }
     void init() override;
 
     void onKeyReleased(int key) override;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/game_application.h"
 #include "levels/kit/activity.h"
 #include "player/machine.h"
 

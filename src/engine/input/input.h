@@ -11,6 +11,7 @@ namespace engine {
 /// One finger counts at a time, and at most one of its moves a frame, whatever the rate of the device.
 class Input : public Current<Input> {
 public:
+    /// `pixel` is in the window's pixels at launch, which the view maps to the scene.
     void touch(TouchPhase phase, std::int64_t finger, Point pixel);
     /// Ends the touch that is under way, if any, without a release.
     void cancelTouch();

@@ -48,12 +48,15 @@ private:
     unsigned handle_ = 0;
 };
 
+/// Hands out one texture for each name that it has loaded. Whenever the scene changes, the runtime drops those
+/// that no node shows any more.
 class TextureCache : public Current<TextureCache> {
 public:
     std::shared_ptr<Texture> load(std::string_view name);
 
     /// Whoever holds a texture keeps it; the next load reads the file anew.
     void clear() { textures_.clear(); }
+    /// Forgets the textures that only the cache holds.
     void dropUnused();
     /// Decodes, on all cores, and uploads what has been loaded, so that no later frame has to.
     void uploadAll();

@@ -11,6 +11,7 @@ public:
     /// Ends the running scene and any that it covers. Also starts the first scene.
     void replace(std::shared_ptr<Scene> scene) { next_ = {std::move(scene)}; }
     void push(std::shared_ptr<Scene> scene) { next_.push_back(std::move(scene)); }
+    /// Popping the last scene ends the game.
     void pop();
     /// Ends the game after this frame.
     void end() { ended_ = true; }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/game_application.h"
 #include "app/layout.h"
 #include "app/motions.h"
+#include "app/sound.h"
 
 namespace farm {
 

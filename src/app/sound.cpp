@@ -1,0 +1,25 @@
+#include "app/sound.h"
+
+#include "app/game_application.h"
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+
+namespace farm {
+
+void tapSound() { audio().playEffect(randomInt(1, 2) == 1 ? "BtnSound_2.mp3" : "BtnPress.mp3"); }
+
+void toggleSound() {
+    const float on = isMusicOn ? 0 : 1;
+    GameApplication::setMusicStatus(on);
+    GameApplication::setSoundStatus(on);
+}
+
+void startMusic() {
+    if (isFirstTime) return;
+    isFirstTime = true;
+    audio().setMusicVolume(isMusicOn ? MusicSound : 0);
+    if (!isSoundOn) audio().setEffectsVolume(0);
+    audio().playMusic("FarmBGMusic.mp3");
+}
+
+}  // namespace farm
