@@ -1,6 +1,5 @@
 #pragma once
 
-#include "levels/kit/level_view.h"
 #include "levels/level02/chimney_sweeping.h"
 #include "levels/level02/drawer_cleaning.h"
 #include "levels/level02/dust_clearing.h"
@@ -16,10 +15,15 @@ namespace farm {
 
 /// Level 2: the litter is cleared from a bedroom, five tools each open a task, and then the drawer and the sofa are
 /// seen to in either order.
-class BedRoomClean_View2 final : public LevelView {
+class BedRoomClean_View2 final : public Layer {
 public:
     static std::shared_ptr<Scene> createScene() { return sceneWith(make<BedRoomClean_View2>()); }
     void init() override;
+
+    bool onTouchesBegan(const Touch& touch) override { return frame_.touchBegan(touch); }
+    void onTouchesMoved(const Touch& touch) override { frame_.touchMoved(touch); }
+    void onTouchesEnded(const Touch& touch) override { frame_.touchEnded(touch); }
+    void onKeyReleased(int key) override { LevelFrame::keyReleased(key); }
 
 private:
     void ViewStart() { dust_->start(); }
@@ -27,6 +31,7 @@ private:
     void offerFurniture();
     void finishPart(bool& partDone);
 
+    LevelFrame frame_{*this};
     RewardPopup rewards_{frame_, "KV_Level_2_ThumbButtons%d"};
     HintRings hintRings_{this};
     std::optional<level02::Room> room_;
