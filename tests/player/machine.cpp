@@ -75,6 +75,11 @@ void writeFile(const std::string& path, std::string_view text) { std::ofstream(p
 Machine::Machine(const Options& options) {
     if (options.gl) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+#ifdef __SANITIZE_ADDRESS__
+        // The software renderer then draws on this thread: none of its workers is alive when the leak check stops
+        // the threads at exit, which it does not always survive.
+        setenv("LP_NUM_THREADS", "0", 1);
+#endif
         window_.emplace("test", options.window, SurfaceFormat{8, 8, 8, 8, 24, 8, 0});
         renderer_.emplace();
     }
