@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <ranges>
 #include <stdexcept>
 
 namespace engine {
@@ -136,30 +139,138 @@ void Renderer::draw(Texture& texture, const Transform& transform, Paint paint) {
     drawPart(texture, {{}, texture.size()}, transform, paint);
 }
 
-void Renderer::drawPart(Texture& texture, const Rect& part, const Transform& transform, Paint paint) {
-    if (&texture == target_.texture || !transform.around(part).meets(target_.shown)) return;
-    texture.upload();
-    const Rect area = overlap(part, texture.ink_);
-    if (area.empty()) return;
-
+void Renderer::batch(const Texture& texture, Paint paint) {
     const bool covers = texture.opaque_ && paint.opacity == 1 && paint.blend == Blend::Over;
     if (const Batch batch{texture.handle_, !covers, paint.blend == Blend::Erase}; batch != batch_) {
         flush();
         batch_ = batch;
     }
+}
 
+Pixel Renderer::colorOf(Paint paint) {
     // With premultiplied colours, light that is added is simply colour without alpha.
     const auto faded = [&](int channel) { return static_cast<std::uint8_t>(std::lround(channel * paint.opacity)); };
-    const Pixel color{faded(paint.tint.red), faded(paint.tint.green), faded(paint.tint.blue),
-                      faded(paint.blend == Blend::Add ? 0 : 255)};
-    const auto corner = [&](float x, float y) {
-        return Vertex{shareOf(target_.shown, transform({x, y})) * 2 - Point{1, 1},
-                      shareOf({{}, texture.size()}, {x, y}), color};
-    };
+    return {faded(paint.tint.red), faded(paint.tint.green), faded(paint.tint.blue),
+            faded(paint.blend == Blend::Add ? 0 : 255)};
+}
+
+Renderer::Vertex Renderer::vertexAt(const Texture& texture, Point texel, const Transform& transform,
+                                    Pixel color) const {
+    return {shareOf(target_.shown, transform(texel)) * 2 - Point{1, 1}, shareOf({{}, texture.size()}, texel), color};
+}
+
+void Renderer::drawPart(Texture& texture, const Rect& part, const Transform& transform, Paint paint) {
+    if (&texture == target_.texture || !transform.around(part).meets(target_.shown)) return;
+    texture.upload();
+    const Rect area = overlap(part, texture.ink_);
+    if (area.empty()) return;
+    batch(texture, paint);
+
+    const Pixel color = colorOf(paint);
+    const auto corner = [&](float x, float y) { return vertexAt(texture, {x, y}, transform, color); };
     const Vertex first = corner(area.left(), area.bottom());
     const Vertex opposite = corner(area.right(), area.top());
     vertices_.insert(vertices_.end(), {first, corner(area.right(), area.bottom()), opposite,  //
                                        first, opposite, corner(area.left(), area.top())});
+}
+
+float Renderer::solidRadiusOf(Texture& texture) {
+    if (texture.solidRadius_ < 0) {
+        const Image image = read(texture);
+        const Point middle = texture.size().middle();
+        float solid = std::min(middle.x, middle.y);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (image.at(x, y).alpha < 255)
+                    solid = std::min(solid, std::hypot(static_cast<float>(x) + 0.5F - middle.x,
+                                                       static_cast<float>(y) + 0.5F - middle.y));
+        texture.solidRadius_ = solid;
+    }
+    return texture.solidRadius_;
+}
+
+void Renderer::stamp(Texture& texture, std::span<const Point> centres, Scale scale, Paint paint) {
+    const Point middle = texture.size().middle();
+    const Transform sized{{scale.x, 0}, {0, scale.y}, {}};
+    const auto placedAt = [&](Point centre) { return Transform{sized.xAxis, sized.yAxis, centre - sized(middle)}; };
+    const auto oneByOne = [&](std::span<const Point> some) {
+        for (const Point centre : some) draw(texture, placedAt(centre), paint);
+    };
+    texture.upload();
+    const Rect ink = texture.ink_;
+    if (paint.blend != Blend::Erase || paint.opacity != 1 || &texture == target_.texture || !ink.contains(middle) ||
+        scale.x == 0 || scale.y == 0)
+        return oneByOne(centres);
+
+    // Where an eraser's tip is opaque it leaves nothing, whatever was there and whatever erases there after. Along a
+    // run of stamps at most a pixel apart, the opaque cores make a band, which is erased once: a stamp that lies
+    // across the band, and so has nothing to take away there, erases only its two sides. Without a rounding step
+    // more, the band lies inside the cores by the filter's reach and half a step, and the sides overlap it by a pixel.
+    const float least = std::min(std::abs(scale.x), std::abs(scale.y));
+    const float band = least * (solidRadiusOf(texture) - std::numbers::sqrt2_v<float>)-0.6F;
+    if (band < 2) return oneByOne(centres);
+    const Pixel color = colorOf(paint);
+    const Point opaque = shareOf({{}, texture.size()}, middle);  // where the band samples the tip
+    const auto add = [&](Point texel, const Transform& placed) {
+        vertices_.push_back(vertexAt(texture, texel, placed, color));
+    };
+
+    for (size_t start = 0; start < centres.size();) {
+        size_t end = start + 1;
+        const Point step = end < centres.size() ? centres[end] - centres[start] : Point{};
+        const float length = std::hypot(step.x, step.y);
+        if (length > 0 && length <= 1)
+            while (end < centres.size() && std::hypot(centres[end].x - centres[end - 1].x - step.x,
+                                                      centres[end].y - centres[end - 1].y - step.y) < 1e-3F)
+                ++end;
+        if (end - start < 3) {
+            oneByOne(centres.subspan(start, end - start));
+            start = end;
+            continue;
+        }
+
+        const Point along = step * (1 / length), across{-along.y, along.x};
+        const Point first = centres[start], last = centres[end - 1];
+        const float reach = (last.x - first.x) * along.x + (last.y - first.y) * along.y;
+        batch(texture, paint);
+        const std::array<Point, 4> bandCorners{first - across * band, last - across * band, last + across * band,
+                                               first + across * band};
+        for (const size_t corner : {0, 1, 2, 0, 2, 3})
+            vertices_.push_back({shareOf(target_.shown, bandCorners[corner]) * 2 - Point{1, 1}, opaque, color});
+
+        for (const Point centre : centres.subspan(start, end - start)) {
+            const Transform placed = placedAt(centre);
+            const std::array<Point, 4> box{ink.origin, ink.origin + Point{ink.size.width, 0},
+                                           ink.origin + Point{ink.size.width, ink.size.height},
+                                           ink.origin + Point{0, ink.size.height}};
+            const auto offset = [&](Point texel, Point direction) {
+                const Point from = placed(texel) - first;
+                return from.x * direction.x + from.y * direction.y;
+            };
+            const auto [nearest, farthest] =
+                std::ranges::minmax(box | std::views::transform([&](Point corner) { return offset(corner, along); }));
+            if (nearest < 0 || farthest > reach) {
+                draw(texture, placed, paint);
+                continue;
+            }
+            if (!placed.around(ink).meets(target_.shown)) continue;
+            batch(texture, paint);
+            for (const float side : {1.0F, -1.0F}) {
+                // The part of the box beyond the band's edge on this side, a pixel inside it.
+                const auto beyond = [&](Point texel) { return side * offset(texel, across) - (band - 1); };
+                std::vector<Point> part;
+                for (size_t i = 0; i < box.size(); ++i) {
+                    const Point a = box[i], b = box[(i + 1) % box.size()];
+                    const float fa = beyond(a), fb = beyond(b);
+                    if (fa >= 0) part.push_back(a);
+                    if ((fa >= 0) != (fb >= 0)) part.push_back(a + (b - a) * (fa / (fa - fb)));
+                }
+                for (size_t i = 1; i + 1 < part.size(); ++i)
+                    for (const Point texel : {part[0], part[i], part[i + 1]}) add(texel, placed);
+            }
+        }
+        start = end;
+    }
 }
 
 void Renderer::clipToBox(const Rect& box, const Drawing& content) {

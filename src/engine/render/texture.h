@@ -45,6 +45,7 @@ private:
     Image image_;      // until it is uploaded
     Rect ink_;         // outside of this it is transparent
     bool opaque_ = false;
+    float solidRadius_ = -1;  // the texel centres nearer to the middle are opaque; found when first stamped
     unsigned handle_ = 0;
 };
 
