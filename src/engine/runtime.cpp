@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/mailbox.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/draw_order.h"
@@ -27,6 +31,11 @@ void Runtime::changeScene() {
     if (!scenes_.applyChanges()) return;
     input_.dropListeners();
     textures_.dropUnused();
+#ifdef __GLIBC__
+    // The scene that has gone freed many large blocks; give back the pages that they leave free, rather than keep
+    // them resident for a later scene that may not need them.
+    malloc_trim(0);
+#endif
     sceneIsNew_ = true;
 }
 
