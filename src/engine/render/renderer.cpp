@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <ranges>
 #include <stdexcept>
 
 namespace engine {
@@ -69,6 +68,32 @@ Rect overlap(const Rect& a, const Rect& b) {
 std::array<int, 4> whole(const Rect& rect) {
     const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
     return {rounded(rect.left()), rounded(rect.bottom()), rounded(rect.size.width), rounded(rect.size.height)};
+}
+
+/// Convex, of a rectangle cut by up to four lines.
+struct Polygon {
+    std::array<Point, 8> points;
+    size_t count = 0;
+
+    size_t size() const { return count; }
+    const Point& operator[](size_t i) const { return points[i]; }
+    void push_back(Point point) { points.at(count++) = point; }
+};
+
+/// The part of a convex polygon where `side` is positive, or, `outside`, where it is not. A point where an edge crosses
+/// is found alike from either side and either direction.
+Polygon clip(const Polygon& polygon, const auto& side, bool outside) {
+    const auto in = [&](Point point) { return outside ? side(point) <= 0 : side(point) > 0; };
+    Polygon part;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if (in(a)) part.push_back(a);
+        if (in(a) == in(b)) continue;
+        if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+        const float sideOfA = side(a);
+        part.push_back(a + (b - a) * (sideOfA / (sideOfA - side(b))));
+    }
+    return part;
 }
 
 }  // namespace
@@ -233,40 +258,39 @@ void Renderer::stamp(Texture& texture, std::span<const Point> centres, Scale sca
         const Point first = centres[start], last = centres[end - 1];
         const float reach = (last.x - first.x) * along.x + (last.y - first.y) * along.y;
         batch(texture, paint);
-        const std::array<Point, 4> bandCorners{first - across * band, last - across * band, last + across * band,
-                                               first + across * band};
+        const std::array<Point, 4> bandCorners{first - (along + across * band), last + along - across * band,
+                                               last + along + across * band, first - along + across * band};
         for (const size_t corner : {0, 1, 2, 0, 2, 3})
             vertices_.push_back({shareOf(target_.shown, bandCorners[corner]) * 2 - Point{1, 1}, opaque, color});
 
         for (const Point centre : centres.subspan(start, end - start)) {
             const Transform placed = placedAt(centre);
-            const std::array<Point, 4> box{ink.origin, ink.origin + Point{ink.size.width, 0},
-                                           ink.origin + Point{ink.size.width, ink.size.height},
-                                           ink.origin + Point{0, ink.size.height}};
-            const auto offset = [&](Point texel, Point direction) {
-                const Point from = placed(texel) - first;
-                return from.x * direction.x + from.y * direction.y;
-            };
-            const auto [nearest, farthest] =
-                std::ranges::minmax(box | std::views::transform([&](Point corner) { return offset(corner, along); }));
-            if (nearest < 0 || farthest > reach) {
-                draw(texture, placed, paint);
-                continue;
-            }
             if (!placed.around(ink).meets(target_.shown)) continue;
             batch(texture, paint);
-            for (const float side : {1.0F, -1.0F}) {
-                // The part of the box beyond the band's edge on this side, a pixel inside it.
-                const auto beyond = [&](Point texel) { return side * offset(texel, across) - (band - 1); };
-                std::vector<Point> part;
-                for (size_t i = 0; i < box.size(); ++i) {
-                    const Point a = box[i], b = box[(i + 1) % box.size()];
-                    const float fa = beyond(a), fb = beyond(b);
-                    if (fa >= 0) part.push_back(a);
-                    if ((fa >= 0) != (fb >= 0)) part.push_back(a + (b - a) * (fa / (fa - fb)));
-                }
-                for (size_t i = 1; i + 1 < part.size(); ++i)
-                    for (const Point texel : {part[0], part[i], part[i + 1]}) add(texel, placed);
+            // Each stamp is cut into parts along the band's edges, a pixel inside them, and across its ends; the parts
+            // that border each other are cut alike, so that every pixel is drawn exactly once, and all but the ones
+            // inside the band are drawn.
+            const auto onAxis = [&](Point direction, float shift) {
+                return [=, &placed, &first](Point texel) {
+                    const Point from = placed(texel) - first;
+                    return from.x * direction.x + from.y * direction.y - shift;
+                };
+            };
+            const auto above = onAxis(across, band - 1), below = onAxis(-across, band - 1);
+            const auto before = onAxis(-along, 0), beyond = onAxis(along, reach);
+            const Polygon box{
+                {ink.origin, ink.origin + Point{ink.size.width, 0}, ink.origin + Point{ink.size.width, ink.size.height},
+                 ink.origin + Point{0, ink.size.height}},
+                4};
+            const Polygon under = clip(box, above, true);
+            for (const auto& [slab, inBand] : {std::pair{clip(box, above, false), false},
+                                               {clip(under, below, true), true},
+                                               {clip(under, below, false), false}}) {
+                const Polygon after = clip(slab, before, true);
+                for (const Polygon& part : {clip(slab, before, false), clip(after, beyond, false),
+                                            inBand ? Polygon{} : clip(after, beyond, true)})
+                    for (size_t i = 1; i + 1 < part.size(); ++i)
+                        for (const Point texel : {part[0], part[i], part[i + 1]}) add(texel, placed);
             }
         }
         start = end;
