@@ -70,9 +70,9 @@ std::array<int, 4> whole(const Rect& rect) {
     return {rounded(rect.left()), rounded(rect.bottom()), rounded(rect.size.width), rounded(rect.size.height)};
 }
 
-/// Convex, of a rectangle cut by up to four lines.
+/// Convex, of a rectangle cut by up to eight lines.
 struct Polygon {
-    std::array<Point, 8> points;
+    std::array<Point, 16> points;
     size_t count = 0;
 
     size_t size() const { return count; }
@@ -199,19 +199,20 @@ void Renderer::drawPart(Texture& texture, const Rect& part, const Transform& tra
                                        first, opposite, corner(area.left(), area.top())});
 }
 
-float Renderer::solidRadiusOf(Texture& texture) {
-    if (texture.solidRadius_ < 0) {
-        const Image image = read(texture);
-        const Point middle = texture.size().middle();
-        float solid = std::min(middle.x, middle.y);
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x)
-                if (image.at(x, y).alpha < 255)
-                    solid = std::min(solid, std::hypot(static_cast<float>(x) + 0.5F - middle.x,
-                                                       static_cast<float>(y) + 0.5F - middle.y));
-        texture.solidRadius_ = solid;
-    }
-    return texture.solidRadius_;
+void Renderer::measureTip(Texture& texture) {
+    if (texture.solidRadius_ >= 0) return;
+    const Image image = read(texture);
+    const Point middle = texture.size().middle();
+    float solid = std::min(middle.x, middle.y), reach = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Point from = Point{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F} - middle;
+            const std::uint8_t alpha = image.at(x, y).alpha;
+            if (alpha < 255) solid = std::min(solid, std::hypot(from.x, from.y));
+            if (alpha > 0) reach = std::max(reach, std::abs(from.x) + std::abs(from.y));
+        }
+    texture.solidRadius_ = solid;
+    texture.inkReach_ = reach;
 }
 
 void Renderer::stamp(Texture& texture, std::span<const Point> centres, Scale scale, Paint paint) {
@@ -232,13 +233,29 @@ void Renderer::stamp(Texture& texture, std::span<const Point> centres, Scale sca
     // across the band, and so has nothing to take away there, erases only its two sides. Without a rounding step
     // more, the band lies inside the cores by the filter's reach and half a step, and the sides overlap it by a pixel.
     const float least = std::min(std::abs(scale.x), std::abs(scale.y));
-    const float band = least * (solidRadiusOf(texture) - std::numbers::sqrt2_v<float>)-0.6F;
+    measureTip(texture);
+    const float band = least * (texture.solidRadius_ - std::numbers::sqrt2_v<float>)-0.6F;
     if (band < 2) return oneByOne(centres);
     const Pixel color = colorOf(paint);
     const Point opaque = shareOf({{}, texture.size()}, middle);  // where the band samples the tip
     const auto add = [&](Point texel, const Transform& placed) {
         vertices_.push_back(vertexAt(texture, texel, placed, color));
     };
+
+    // The ink box without the corners where the tip is transparent, with a margin for the filter's reach of a texel
+    // on either axis.
+    Polygon inkOutline{{ink.origin, ink.origin + Point{ink.size.width, 0},
+                        ink.origin + Point{ink.size.width, ink.size.height}, ink.origin + Point{0, ink.size.height}},
+                       4};
+    for (const float across : {1.0F, -1.0F})
+        for (const float up : {1.0F, -1.0F})
+            inkOutline = clip(
+                inkOutline,
+                [&](Point texel) {
+                    return texture.inkReach_ + 2 + 1 / least - across * (texel.x - middle.x) -
+                           up * (texel.y - middle.y);
+                },
+                false);
 
     for (size_t start = 0; start < centres.size();) {
         size_t end = start + 1;
@@ -278,10 +295,7 @@ void Renderer::stamp(Texture& texture, std::span<const Point> centres, Scale sca
             };
             const auto above = onAxis(across, band - 1), below = onAxis(-across, band - 1);
             const auto before = onAxis(-along, 0), beyond = onAxis(along, reach);
-            const Polygon box{
-                {ink.origin, ink.origin + Point{ink.size.width, 0}, ink.origin + Point{ink.size.width, ink.size.height},
-                 ink.origin + Point{0, ink.size.height}},
-                4};
+            const Polygon box = inkOutline;
             const Polygon under = clip(box, above, true);
             for (const auto& [slab, inBand] : {std::pair{clip(box, above, false), false},
                                                {clip(under, below, true), true},

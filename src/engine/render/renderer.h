@@ -80,8 +80,8 @@ private:
     void batch(const Texture& texture, Paint paint);
     static Pixel colorOf(Paint paint);
     Vertex vertexAt(const Texture& texture, Point texel, const Transform& transform, Pixel color) const;
-    /// How far from its middle `texture` is opaque, in texels.
-    float solidRadiusOf(Texture& texture);
+    /// Finds how far from its middle `texture` is opaque, and how far it has ink, in texels.
+    void measureTip(Texture& texture);
     Image readTarget();
 
     unsigned plainProgram_, stencilProgram_;
