@@ -31,16 +31,18 @@ void Runtime::changeScene() {
     if (!scenes_.applyChanges()) return;
     input_.dropListeners();
     textures_.dropUnused();
-#ifdef __GLIBC__
-    // The scene that has gone freed many large blocks; give back the pages that they leave free, rather than keep
-    // them resident for a later scene that may not need them.
-    malloc_trim(0);
-#endif
     sceneIsNew_ = true;
 }
 
 void Runtime::draw(const Rect& viewport) {
-    if (std::exchange(sceneIsNew_, false)) textures_.uploadAll();
+    if (std::exchange(sceneIsNew_, false)) {
+        textures_.uploadAll();
+#ifdef __GLIBC__
+        // The pictures' pixels have gone to the GPU, and the scene that has gone has freed its own: give back the
+        // pages that this leaves free, rather than keep them resident for a scene that may not need them.
+        malloc_trim(0);
+#endif
+    }
     const Size window = view_.windowSize();
     const Point lowerLeft = view_.toScene({0, window.height});
     const Point span = view_.toScene({window.width, 0}) - lowerLeft;
