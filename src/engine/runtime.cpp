@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/mailbox.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/draw_order.h"
@@ -31,7 +35,14 @@ void Runtime::changeScene() {
 }
 
 void Runtime::draw(const Rect& viewport) {
-    if (std::exchange(sceneIsNew_, false)) textures_.uploadAll();
+    if (std::exchange(sceneIsNew_, false)) {
+        textures_.uploadAll();
+#ifdef __GLIBC__
+        // The pictures' pixels have gone to the GPU, and the scene that has gone has freed its own: give back the
+        // pages that this leaves free, rather than keep them resident for a scene that may not need them.
+        malloc_trim(0);
+#endif
+    }
     const Size window = view_.windowSize();
     const Point lowerLeft = view_.toScene({0, window.height});
     const Point span = view_.toScene({window.width, 0}) - lowerLeft;

@@ -82,6 +82,61 @@ TEST_F(Drawing, PaintsInOneCallErasesAndSavesUprightWithStraightAlpha) {
     EXPECT_EQ(saved.at(60, 60), (Pixel{0, 128, 0, 128}));
 }
 
+TEST_F(Drawing, AStrokeLeavesWhatItsStampsDrawnOneByOneLeave) {
+    struct Case {
+        Scale scale;
+        Paint paint;
+        Point from, step;
+        int stamps;
+    };
+    const Paint erase{.blend = Blend::Erase};
+    for (const auto& [scale, paint, from, step, stamps] : {
+             Case{1, erase, {60, 150}, {1, 0}, 300},
+             Case{{2, 1}, erase, {20, 20}, {0.6F, 0.8F}, 330},
+             Case{{1, 2}, erase, {390, 10}, {-0.28F, 0.96F}, 300},  // past the canvas's edge
+             Case{0.5, erase, {100, 100}, {0.7F, -0.7F}, 80},
+             Case{1, erase, {50, 250}, {7, -2}, 40},  // apart, so no two cores meet
+             Case{1, {.opacity = 0.5F, .blend = Blend::Erase}, {60, 150}, {1, 0.2F}, 200},
+             Case{0.5, {.tint = {255, 0, 0}}, {60, 150}, {1, 0.5F}, 250},
+         }) {
+        std::vector<Point> centres;
+        for (int i = 0; i < stamps; ++i) centres.push_back(from + step * static_cast<float>(i));
+        struct Canvas : RenderTexture {
+            using RenderTexture::RenderTexture;
+            using RenderTexture::texture;
+        };
+        const auto drawn = [&](bool oneByOne) {
+            Canvas canvas({400, 300});
+            Node* under = scene->add<Node>();
+            under->add(block(kBlue, 400, 150), {200, 75})->add(block({0, 100, 0, 100}, 300, 300), {150, 150});
+            canvas.drawNode(under);
+            if (!oneByOne) {
+                canvas.stamp("Sv_Brush.png", centres, scale, paint);
+            } else {
+                Texture& brush = *textures().load("Sv_Brush.png");
+                const Transform sized{{scale.x, 0}, {0, scale.y}, {}};
+                Renderer::current().drawInto(canvas.texture(), [&] {
+                    for (const Point centre : centres)
+                        Renderer::current().draw(
+                            brush, {sized.xAxis, sized.yAxis, centre - sized(brush.size().middle())}, paint);
+                });
+            }
+            return Renderer::current().read(canvas.texture()).pixels;
+        };
+        const std::vector<Pixel> stroke = drawn(false), stamped = drawn(true);
+        ASSERT_EQ(stroke.size(), stamped.size());
+        int differing = 0, most = 0;
+        for (size_t i = 0; i < stroke.size(); ++i) {
+            const int apart =
+                std::max({std::abs(stroke[i].red - stamped[i].red), std::abs(stroke[i].green - stamped[i].green),
+                          std::abs(stroke[i].blue - stamped[i].blue), std::abs(stroke[i].alpha - stamped[i].alpha)});
+            differing += apart > 0;
+            most = std::max(most, apart);
+        }
+        EXPECT_EQ(most, 0) << differing << " pixels differ, at scale " << scale.x << " x " << scale.y;
+    }
+}
+
 TEST_F(Drawing, EmptyingTheCacheLeavesLiveSpritesAndRereadsTheFile) {
     const auto saveAndShow = [&](Pixel color, Point place) {
         files().write("one.png", encodePng({20, 20, std::vector(400, color)}));

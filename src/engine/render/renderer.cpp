@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace engine {
@@ -66,6 +68,32 @@ Rect overlap(const Rect& a, const Rect& b) {
 std::array<int, 4> whole(const Rect& rect) {
     const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
     return {rounded(rect.left()), rounded(rect.bottom()), rounded(rect.size.width), rounded(rect.size.height)};
+}
+
+/// Convex, of a rectangle cut by up to eight lines.
+struct Polygon {
+    std::array<Point, 16> points;
+    size_t count = 0;
+
+    size_t size() const { return count; }
+    const Point& operator[](size_t i) const { return points[i]; }
+    void push_back(Point point) { points.at(count++) = point; }
+};
+
+/// The part of a convex polygon where `side` is positive, or, `outside`, where it is not. A point where an edge crosses
+/// is found alike from either side and either direction.
+Polygon clip(const Polygon& polygon, const auto& side, bool outside) {
+    const auto in = [&](Point point) { return outside ? side(point) <= 0 : side(point) > 0; };
+    Polygon part;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if (in(a)) part.push_back(a);
+        if (in(a) == in(b)) continue;
+        if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+        const float sideOfA = side(a);
+        part.push_back(a + (b - a) * (sideOfA / (sideOfA - side(b))));
+    }
+    return part;
 }
 
 }  // namespace
@@ -136,30 +164,151 @@ void Renderer::draw(Texture& texture, const Transform& transform, Paint paint) {
     drawPart(texture, {{}, texture.size()}, transform, paint);
 }
 
-void Renderer::drawPart(Texture& texture, const Rect& part, const Transform& transform, Paint paint) {
-    if (&texture == target_.texture || !transform.around(part).meets(target_.shown)) return;
-    texture.upload();
-    const Rect area = overlap(part, texture.ink_);
-    if (area.empty()) return;
-
+void Renderer::batch(const Texture& texture, Paint paint) {
     const bool covers = texture.opaque_ && paint.opacity == 1 && paint.blend == Blend::Over;
     if (const Batch batch{texture.handle_, !covers, paint.blend == Blend::Erase}; batch != batch_) {
         flush();
         batch_ = batch;
     }
+}
 
+Pixel Renderer::colorOf(Paint paint) {
     // With premultiplied colours, light that is added is simply colour without alpha.
     const auto faded = [&](int channel) { return static_cast<std::uint8_t>(std::lround(channel * paint.opacity)); };
-    const Pixel color{faded(paint.tint.red), faded(paint.tint.green), faded(paint.tint.blue),
-                      faded(paint.blend == Blend::Add ? 0 : 255)};
-    const auto corner = [&](float x, float y) {
-        return Vertex{shareOf(target_.shown, transform({x, y})) * 2 - Point{1, 1},
-                      shareOf({{}, texture.size()}, {x, y}), color};
-    };
+    return {faded(paint.tint.red), faded(paint.tint.green), faded(paint.tint.blue),
+            faded(paint.blend == Blend::Add ? 0 : 255)};
+}
+
+Renderer::Vertex Renderer::vertexAt(const Texture& texture, Point texel, const Transform& transform,
+                                    Pixel color) const {
+    return {shareOf(target_.shown, transform(texel)) * 2 - Point{1, 1}, shareOf({{}, texture.size()}, texel), color};
+}
+
+void Renderer::drawPart(Texture& texture, const Rect& part, const Transform& transform, Paint paint) {
+    if (&texture == target_.texture || !transform.around(part).meets(target_.shown)) return;
+    texture.upload();
+    const Rect area = overlap(part, texture.ink_);
+    if (area.empty()) return;
+    batch(texture, paint);
+
+    const Pixel color = colorOf(paint);
+    const auto corner = [&](float x, float y) { return vertexAt(texture, {x, y}, transform, color); };
     const Vertex first = corner(area.left(), area.bottom());
     const Vertex opposite = corner(area.right(), area.top());
     vertices_.insert(vertices_.end(), {first, corner(area.right(), area.bottom()), opposite,  //
                                        first, opposite, corner(area.left(), area.top())});
+}
+
+void Renderer::measureTip(Texture& texture) {
+    if (texture.solidRadius_ >= 0) return;
+    const Image image = read(texture);
+    const Point middle = texture.size().middle();
+    float solid = std::min(middle.x, middle.y), reach = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Point from = Point{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F} - middle;
+            const std::uint8_t alpha = image.at(x, y).alpha;
+            if (alpha < 255) solid = std::min(solid, std::hypot(from.x, from.y));
+            if (alpha > 0) reach = std::max(reach, std::abs(from.x) + std::abs(from.y));
+        }
+    texture.solidRadius_ = solid;
+    texture.inkReach_ = reach;
+}
+
+void Renderer::stamp(Texture& texture, std::span<const Point> centres, Scale scale, Paint paint) {
+    const Point middle = texture.size().middle();
+    const Transform sized{{scale.x, 0}, {0, scale.y}, {}};
+    const auto placedAt = [&](Point centre) { return Transform{sized.xAxis, sized.yAxis, centre - sized(middle)}; };
+    const auto oneByOne = [&](std::span<const Point> some) {
+        for (const Point centre : some) draw(texture, placedAt(centre), paint);
+    };
+    texture.upload();
+    const Rect ink = texture.ink_;
+    if (paint.blend != Blend::Erase || paint.opacity != 1 || &texture == target_.texture || !ink.contains(middle) ||
+        scale.x == 0 || scale.y == 0)
+        return oneByOne(centres);
+
+    // Where an eraser's tip is opaque it leaves nothing, whatever was there and whatever erases there after. Along a
+    // run of stamps at most a pixel apart, the opaque cores make a band, which is erased once: a stamp that lies
+    // across the band, and so has nothing to take away there, erases only its two sides. Without a rounding step
+    // more, the band lies inside the cores by the filter's reach and half a step, and the sides overlap it by a pixel.
+    const float least = std::min(std::abs(scale.x), std::abs(scale.y));
+    measureTip(texture);
+    const float band = least * (texture.solidRadius_ - std::numbers::sqrt2_v<float>)-0.6F;
+    if (band < 2) return oneByOne(centres);
+    const Pixel color = colorOf(paint);
+    const Point opaque = shareOf({{}, texture.size()}, middle);  // where the band samples the tip
+    const auto add = [&](Point texel, const Transform& placed) {
+        vertices_.push_back(vertexAt(texture, texel, placed, color));
+    };
+
+    // The ink box without the corners where the tip is transparent, with a margin for the filter's reach of a texel
+    // on either axis.
+    Polygon inkOutline{{ink.origin, ink.origin + Point{ink.size.width, 0},
+                        ink.origin + Point{ink.size.width, ink.size.height}, ink.origin + Point{0, ink.size.height}},
+                       4};
+    for (const float across : {1.0F, -1.0F})
+        for (const float up : {1.0F, -1.0F})
+            inkOutline = clip(
+                inkOutline,
+                [&](Point texel) {
+                    return texture.inkReach_ + 2 + 1 / least - across * (texel.x - middle.x) -
+                           up * (texel.y - middle.y);
+                },
+                false);
+
+    for (size_t start = 0; start < centres.size();) {
+        size_t end = start + 1;
+        const Point step = end < centres.size() ? centres[end] - centres[start] : Point{};
+        const float length = std::hypot(step.x, step.y);
+        if (length > 0 && length <= 1)
+            while (end < centres.size() && std::hypot(centres[end].x - centres[end - 1].x - step.x,
+                                                      centres[end].y - centres[end - 1].y - step.y) < 1e-3F)
+                ++end;
+        if (end - start < 3) {
+            oneByOne(centres.subspan(start, end - start));
+            start = end;
+            continue;
+        }
+
+        const Point along = step * (1 / length), across{-along.y, along.x};
+        const Point first = centres[start], last = centres[end - 1];
+        const float reach = (last.x - first.x) * along.x + (last.y - first.y) * along.y;
+        batch(texture, paint);
+        const std::array<Point, 4> bandCorners{first - (along + across * band), last + along - across * band,
+                                               last + along + across * band, first - along + across * band};
+        for (const size_t corner : {0, 1, 2, 0, 2, 3})
+            vertices_.push_back({shareOf(target_.shown, bandCorners[corner]) * 2 - Point{1, 1}, opaque, color});
+
+        for (const Point centre : centres.subspan(start, end - start)) {
+            const Transform placed = placedAt(centre);
+            if (!placed.around(ink).meets(target_.shown)) continue;
+            batch(texture, paint);
+            // Each stamp is cut into parts along the band's edges, a pixel inside them, and across its ends; the parts
+            // that border each other are cut alike, so that every pixel is drawn exactly once, and all but the ones
+            // inside the band are drawn.
+            const auto onAxis = [&](Point direction, float shift) {
+                return [=, &placed, &first](Point texel) {
+                    const Point from = placed(texel) - first;
+                    return from.x * direction.x + from.y * direction.y - shift;
+                };
+            };
+            const auto above = onAxis(across, band - 1), below = onAxis(-across, band - 1);
+            const auto before = onAxis(-along, 0), beyond = onAxis(along, reach);
+            const Polygon box = inkOutline;
+            const Polygon under = clip(box, above, true);
+            for (const auto& [slab, inBand] : {std::pair{clip(box, above, false), false},
+                                               {clip(under, below, true), true},
+                                               {clip(under, below, false), false}}) {
+                const Polygon after = clip(slab, before, true);
+                for (const Polygon& part : {clip(slab, before, false), clip(after, beyond, false),
+                                            inBand ? Polygon{} : clip(after, beyond, true)})
+                    for (size_t i = 1; i + 1 < part.size(); ++i)
+                        for (const Point texel : {part[0], part[i], part[i + 1]}) add(texel, placed);
+            }
+        }
+        start = end;
+    }
 }
 
 void Renderer::clipToBox(const Rect& box, const Drawing& content) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/current.h"
@@ -44,6 +45,9 @@ public:
     /// The whole of `texture`, a unit a pixel, placed by `transform`. A texture is skipped while it is drawn into.
     void draw(Texture& texture, const Transform& transform, Paint paint = {});
     void drawPart(Texture& texture, const Rect& part, const Transform& transform, Paint paint);
+    /// `texture` at `scale`, centred on each of the points in turn: as many draws of it, in that order, but what the
+    /// draws leave the same is not filled.
+    void stamp(Texture& texture, std::span<const Point> centres, Scale scale, Paint paint);
 
     /// Shows `content` only inside `box`.
     void clipToBox(const Rect& box, const Drawing& content);
@@ -72,6 +76,12 @@ private:
     };
 
     void aimAt(const Target& target);
+    /// Starts a new batch unless `texture` drawn with `paint` continues this one.
+    void batch(const Texture& texture, Paint paint);
+    static Pixel colorOf(Paint paint);
+    Vertex vertexAt(const Texture& texture, Point texel, const Transform& transform, Pixel color) const;
+    /// Finds how far from its middle `texture` is opaque, and how far it has ink, in texels.
+    void measureTip(Texture& texture);
     Image readTarget();
 
     unsigned plainProgram_, stencilProgram_;

@@ -45,6 +45,9 @@ private:
     Image image_;      // until it is uploaded
     Rect ink_;         // outside of this it is transparent
     bool opaque_ = false;
+    // Found when it is first stamped: the texel centres nearer to the middle are opaque, and those farther from it
+    // in x and y together (|x| + |y|) are transparent.
+    float solidRadius_ = -1, inkReach_ = -1;
     unsigned handle_ = 0;
 };
 

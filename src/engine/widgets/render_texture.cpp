@@ -26,11 +26,7 @@ void RenderTexture::drawNode(const Node* node) {
 
 void RenderTexture::stamp(std::string_view picture, std::span<const Point> points, Scale scale, Paint paint) {
     const std::shared_ptr<Texture> brush = textures().load(picture);
-    const Transform sized{{scale.x, 0}, {0, scale.y}, {}};
-    const Point toCorner = -sized(brush->size().middle());
-    drawInto([&](Renderer& renderer) {
-        for (const Point point : points) renderer.draw(*brush, {sized.xAxis, sized.yAxis, point + toCorner}, paint);
-    });
+    drawInto([&](Renderer& renderer) { renderer.stamp(*brush, points, scale, paint); });
 }
 
 bool RenderTexture::save(std::string_view name) const {

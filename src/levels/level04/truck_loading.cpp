@@ -91,7 +91,7 @@ void TruckLoading::lift(const Load& load) {
     load.onGround->setOpacity(Inert);
     load.onGround->hide();
     load.inGrab->show();
-    inHand_->setPicture("V4_UseTool_Crane_2.png");
+    inHand_->setTexture(closedGrab_);
     inHand_->setPosition(load.onGround->position() + Point{0, 350});
     inHand_->run(delay(0.5s), comeToRest());
 }

@@ -36,6 +36,7 @@ private:
 
     const Garden& garden_;
     Sprite* truckArrow_;
+    std::shared_ptr<Texture> closedGrab_ = textures().load("V4_UseTool_Crane_2.png");  // ready before the first lift
     std::vector<Load> loads_;
     const Load* carried_ = nullptr;
     size_t onTruck_ = 0;

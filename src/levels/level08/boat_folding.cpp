@@ -35,6 +35,8 @@ BoatFolding::BoatFolding(ToolPanel& panel, Pond& pond, RewardPopup& rewards)
     addBox();
     doneButton_ = addCornerButton("Popup_DoneBtn.png");
     hintHand_ = add("Common_hand.png", kFolds[0].handFrom);
+    for (int fold = 1; fold <= std::ssize(kFolds); ++fold)
+        foldedSheets_.push_back(textures().load(numbered("V8_Boat_Fold_%d.png", fold + 1)));
 }
 
 void BoatFolding::DrawPopupOpn() {
@@ -58,7 +60,7 @@ void BoatFolding::fold() {
     frame_.hold(0.5s);
     frame_.sparkle(kFolds[folds_].sparkle);
     ++folds_;
-    sheet_->setPicture(numbered("V8_Boat_Fold_%d.png", folds_ + 1));
+    sheet_->setTexture(foldedSheets_.at(folds_ - 1));
     if (folds_ < std::ssize(kFolds)) return showNextFold();
 
     stopAndHide(hintHand_);

@@ -29,6 +29,7 @@ private:
     std::optional<ThumbnailStrip> colours_;
     Sprite* doneButton_;
     Sprite* hintHand_;
+    std::vector<std::shared_ptr<Texture>> foldedSheets_;  // ready on the GPU before the first fold
     int folds_ = 0;
 };
 
