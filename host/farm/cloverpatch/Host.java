@@ -6,7 +6,6 @@ import java.util.Arrays;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 import java.util.stream.Collectors;
-import java.util.stream.Stream;
 
 /** Loads the game's library and runs it in a window, as an Android activity would. */
 public final class Host {
@@ -31,9 +30,6 @@ public final class Host {
         parse(arguments);
         String assets = System.getProperty("cloverpatch.assets", "assets");
         if (!Files.isDirectory(Path.of(assets))) fail("there is no asset folder " + assets);
-        // Asked without one, the display libraries have their own say on standard error before the game can speak.
-        if (Stream.of("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER").allMatch(name -> System.getenv().getOrDefault(name, "").isEmpty()))
-            fail("there is no display to play on");
         try {
             System.loadLibrary("cloverpatch");
         } catch (UnsatisfiedLinkError error) {

@@ -34,6 +34,13 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Signals are the host's business.
+    // Asked with nothing to show on, the display libraries would have their own say on standard error first.
+    const auto unset = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return !value || !*value;
+    };
+    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER"))
+        throw std::runtime_error("there is no display to play on");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw failure("there is no display to play on");
 }
 
