@@ -97,9 +97,9 @@ class ToddlerProof : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(ToddlerProof, LevelCanStillBeFinished) {
     const auto [level, seed] = GetParam();
-    constexpr std::array<Size, 3> kWindows{{{1136, 640}, {2340, 1080}, {2048, 1536}}};
+    const std::vector<Size>& windows = windowShapes();
     Player player(
-        {.window = kWindows[seed % 3], .ads = seed % 2 == 1, .seed = static_cast<unsigned>(seed), .shots = "toddler"});
+        {.window = windows[static_cast<size_t>(seed) % windows.size()], .ads = seed % 2 == 1, .seed = static_cast<unsigned>(seed), .shots = "toddler"});
     const Walkthrough& walkthrough = Walkthrough::of(level);
     const auto ended = [&] { return walkthrough.timesEnded(player) > 0; };
     Toddler toddler(player, seed * 100 + level);

@@ -226,7 +226,7 @@ TEST_P(Erasers, ChangeNothingAtTheGrabAndWipeUnderTheToolForGood) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Erasers, windowShapes(), nameOfShape);
+INSTANTIATE_TEST_SUITE_P(, Erasers, testing::ValuesIn(windowShapes()), nameOfShape);
 
 }  // namespace
 }  // namespace farm

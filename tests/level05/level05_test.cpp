@@ -215,7 +215,7 @@ TEST_P(Level5Painting, LandsOnTheScarecrowWhereItWasPaintedAndNowhereElse) {
     EXPECT_FALSE(isRedAt({1110, 410}));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Level5Painting, windowShapes(), nameOfShape);
+INSTANTIATE_TEST_SUITE_P(, Level5Painting, testing::ValuesIn(windowShapes()), nameOfShape);
 
 }  // namespace
 }  // namespace farm

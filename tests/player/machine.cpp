@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 #include <sstream>
 #include <utility>
 
@@ -47,6 +48,39 @@ void RecordedJava::call(const char* /*type*/, const char* method, std::initializ
                                                       : std::get<std::string>(argument);
     }
     calls.push_back(arguments.size() == 0 ? text : text + ")");
+}
+
+namespace {
+
+std::vector<Size> windowShapesAsked(std::string_view list) {
+    std::vector<Size> shapes;
+    for (const auto part : std::views::split(list, ',')) {
+        const std::string shape(part.begin(), part.end());
+        int width = 0, height = 0;
+        char rest = 0;
+        if (std::sscanf(shape.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width < height || height <= 0)
+            throw std::invalid_argument("CLOVERPATCH_WINDOWS: \"" + shape + "\" is not a landscape shape like 1728x1080");
+        shapes.emplace_back(width, height);
+    }
+    return shapes;
+}
+
+}  // namespace
+
+const std::vector<Size>& windowShapes() {
+    static const std::vector<Size> shapes = [] {
+        if (const char* asked = std::getenv("CLOVERPATCH_WINDOWS")) return windowShapesAsked(asked);
+        return std::vector<Size>{
+            {1136, 640},   // 16:9, the design
+            {2340, 1080},  // 19.5:9
+            {2048, 1536},  // 4:3
+        };
+    }();
+    return shapes;
+}
+
+std::string nameOf(Size window) {
+    return std::to_string(static_cast<int>(window.width)) + "x" + std::to_string(static_cast<int>(window.height));
 }
 
 std::string sourceFolder() { return SOURCE_FOLDER; }

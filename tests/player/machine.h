@@ -61,6 +61,12 @@ public:
     std::string askString(const char* /*type*/, const char* method) override { return answers[method]; }
 };
 
+/// The window shapes that the play-throughs, the screenshots and the toddler test are played in: every landscape shape
+/// from 4:3 to the widest, unless CLOVERPATCH_WINDOWS gives others, such as "1728x1080,2520x1080".
+const std::vector<Size>& windowShapes();
+/// Like "1136x640".
+std::string nameOf(Size window);
+
 std::string sourceFolder();
 std::string buildFolder();
 inline std::string assetFolder() { return buildFolder() + "/assets"; }

@@ -7,6 +7,7 @@
 
 #include "engine/core/mailbox.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/particle_system.h"
 #include "platform/orbenza.h"
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
@@ -28,8 +29,7 @@ void forgetLastRun() {
 std::string shotFolder(const Player::Options& options) {
     const char* root = std::getenv("CLOVERPATCH_SHOTS");
     if (!root || options.shots.empty()) return {};
-    return std::string(root) + "/" + options.shots + "/" + std::to_string(static_cast<int>(options.window.width)) +
-           "x" + std::to_string(static_cast<int>(options.window.height));
+    return std::string(root) + "/" + options.shots + "/" + nameOf(options.window);
 }
 
 Rect sceneBox(const Node* node) { return node->toScene().around({{}, node->size()}); }
@@ -118,6 +118,7 @@ void Player::frame() {
     if (beforeFrame) beforeFrame();
     runtime().animating() ? runtime().update(frameTime) : runtime().idle();
     now_ += frameTime;
+    landmarks_.look();
     if (afterFrame) afterFrame();
 }
 
@@ -210,6 +211,28 @@ Sprite* Player::ready(std::string_view picture) {
 Point Player::where(const Node* node) {
     if (!node) throw std::runtime_error("the player aims at something that is not there");
     return shownBox(node).empty() ? sceneBox(node).middle() : shownBox(node).middle();
+}
+
+std::optional<Point> Player::tipOf(const Sprite* hint) {
+    // From the middle of each picture, as it is drawn.
+    static const std::map<std::string, Point, std::less<>> kTips{{"head_click1.png", {-14, 22}},
+                                                                 {"head_click2.png", {-20, 30}},
+                                                                 {"Common_hand.png", {-8, 26}},
+                                                                 {"common_ArrowIndication.png", {0, -51}},
+                                                                 {"round_Indicator.png", {0, 0}}};
+    const auto tip = kTips.find(hint->picture());
+    if (tip == kTips.end()) return std::nullopt;
+    const Point mirrored{hint->flippedX() ? -tip->second.x : tip->second.x,
+                         hint->flippedY() ? -tip->second.y : tip->second.y};
+    return hint->toScene()(hint->middle() + mirrored);
+}
+
+std::vector<Sprite*> Player::hintsSeen() {
+    std::vector<Sprite*> hints;
+    for (const std::string_view picture :
+         {"head_click%d.png", "Common_hand.png", "common_ArrowIndication.png", "round_Indicator.png"})
+        std::ranges::copy(allSeen(picture), std::back_inserter(hints));
+    return hints;
 }
 
 Point Player::inWindow(Point point) {

@@ -4,6 +4,7 @@
 
 #include "app/game_application.h"
 #include "levels/kit/activity.h"
+#include "player/landmarks.h"
 #include "player/machine.h"
 
 namespace farm {
@@ -81,6 +82,11 @@ public:
     static Sprite* ready(std::string_view picture);
     /// The middle of what the window shows of a node.
     static Point where(const Node* node);
+    /// Where a hint shows the finger to go: a hand's fingertip, an arrow's point, a ring's middle; for a picture that
+    /// is no hint, nothing.
+    static std::optional<Point> tipOf(const Sprite* hint);
+    /// Every hint that can be seen, in the order of the tree.
+    static std::vector<Sprite*> hintsSeen();
     /// The nearest point that a finger can reach.
     static Point inWindow(Point point);
     template <class T>
@@ -97,6 +103,9 @@ public:
 
     /// Writes a screenshot the first time that it is given a name, under `./check shots`.
     void shot(const std::string& name);
+    /// Every hint and sparkle so far, with what lay under it.
+    const std::vector<Landmark>& landmarks() const { return landmarks_.seen(); }
+
     /// For tests of damage: warnings about files no longer fail the test.
     void expectWarnings() { warningsExpected_ = true; }
 
@@ -104,6 +113,7 @@ private:
     void send(TouchPhase phase, Point at);
 
     GameApplication application_;
+    Landmarks landmarks_;
     std::string shotFolder_;
     std::set<std::string> shots_;
     Time now_;

@@ -129,9 +129,6 @@ void PlayThrough::play(int level) {
     EXPECT_TRUE(store().getBool(numbered("LevelComplate_%d", level)));
 }
 
-std::string nameOfShape(const testing::TestParamInfo<Size>& info) {
-    return std::to_string(static_cast<int>(info.param.width)) + "x" +
-           std::to_string(static_cast<int>(info.param.height));
-}
+std::string nameOfShape(const testing::TestParamInfo<Size>& info) { return nameOf(info.param); }
 
 }  // namespace farm

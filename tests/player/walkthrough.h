@@ -46,9 +46,8 @@ protected:
 
 #define TEST_PLAY_THROUGH(level)                       \
     TEST_P(PlayThrough, Level##level) { play(level); } \
-    INSTANTIATE_TEST_SUITE_P(, PlayThrough, windowShapes(), nameOfShape)
+    INSTANTIATE_TEST_SUITE_P(, PlayThrough, testing::ValuesIn(windowShapes()), nameOfShape)
 
-inline auto windowShapes() { return testing::Values(Size{1136, 640}, Size{2340, 1080}, Size{2048, 1536}); }
 std::string nameOfShape(const testing::TestParamInfo<Size>& info);
 
 }  // namespace farm

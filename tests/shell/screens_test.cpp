@@ -310,7 +310,7 @@ TEST_P(PlayThrough, ShellFillsTheWindow) {
     player.wait(1s);
     look("loader");
 }
-INSTANTIATE_TEST_SUITE_P(, PlayThrough, windowShapes(), nameOfShape);
+INSTANTIATE_TEST_SUITE_P(, PlayThrough, testing::ValuesIn(windowShapes()), nameOfShape);
 
 }  // namespace
 }  // namespace farm

@@ -19,6 +19,8 @@ public:
     /// The tint and the flips concern the picture only, not the children.
     Color tint() const { return tint_; }
     void setTint(Color tint) { tint_ = tint; }
+    bool flippedX() const { return flippedX_; }
+    bool flippedY() const { return flippedY_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
 
