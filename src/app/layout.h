@@ -23,6 +23,14 @@ inline Point edge(Point design) {
 }
 inline Point edge(float x, float y) { return edge({x, y}); }
 
+/// The point of `space` that lies at `offset` from `thing`'s position, in the units of `thing`'s parent. What belongs
+/// to a thing (its hint, a tool's working end on it, its sparkle) is placed so when it lives in another layer than the
+/// thing: an edge point and a point of the centred game layer agree at 1136 x 640 only, but this keeps to the thing at
+/// every window shape.
+inline Point beside(const Node& thing, Point offset, const Node& space) {
+    return space.toLocal(thing.parent()->toScene()(thing.position() + offset));
+}
+
 /// Where a layer stands when it centres the design in the window.
 inline Point centredOrigin() { return {GameLayerPositionX, GameLayerPositionY}; }
 
