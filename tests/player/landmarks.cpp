@@ -1,7 +1,7 @@
 #include "player/landmarks.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/widgets/particle_system.h"
@@ -26,9 +26,34 @@ bool shows(const Node* node) {
     return true;
 }
 
+Rect sceneBox(const Sprite* sprite) { return sprite->toScene().around({{}, sprite->size()}); }
+
+/// The two pictures of a tapping hand are one hint.
+std::string markOf(const std::string& picture) { return picture.starts_with("head_click") ? "tapping hand" : picture; }
+
+/// How far a landmark may lie from where it lay at the design size: an arrow bobs by 30 units.
+Size toleranceOf(const std::string& mark) {
+    constexpr float kNear = 15;
+    return mark == "common_ArrowIndication.png" ? Size{kNear, kNear + 36} : Size{kNear, kNear};
+}
+
 }  // namespace
 
-void Landmarks::note(std::string mark, Point at) {
+bool Landmarks::isExpected(const std::string& mark, Point at) const {
+    const Size tolerance = toleranceOf(mark);
+    return std::ranges::any_of(expected_, [&](const Landmark& expected) {
+        if (expected.mark != mark) return false;
+        if (expected.thing == "-") return false;
+        const size_t hash = expected.thing.rfind('#');
+        const std::vector<Sprite*> twins = Player::all(expected.thing.substr(0, hash));
+        const size_t place = std::stoul(expected.thing.substr(hash + 1));
+        if (place >= twins.size() || !shows(twins[place])) return false;
+        const Point off = twins[place]->toLocal(at) - expected.onThing;
+        return std::abs(off.x) <= tolerance.width && std::abs(off.y) <= tolerance.height;
+    });
+}
+
+void Landmarks::note(const std::string& mark, Point at) {
     std::vector<const Sprite*> sprites;
     std::vector<const ParticleSystem*> ignored;
     collect(*scenes().running(), sprites, ignored);
@@ -37,14 +62,14 @@ void Landmarks::note(std::string mark, Point at) {
     bool thingIsScenery = true;
     for (const Sprite* sprite : sprites) {
         if (Player::tipOf(sprite) || sprite->picture() == "Dummy.png" || !shows(sprite)) continue;
-        const Rect box = sprite->toScene().around({{}, sprite->size()});
+        const Rect box = sceneBox(sprite);
         if (!box.contains(at)) continue;
         const bool scenery = box.size.width * box.size.height > window.width * window.height * 0.3F;
         if (scenery && !thingIsScenery) continue;
         thing = sprite;
         thingIsScenery = scenery;
     }
-    Landmark landmark{std::move(mark), "-", at, at};
+    Landmark landmark{mark, "-", at};
     if (thing) {
         const std::vector<Sprite*> twins = Player::all(thing->picture());
         const auto place = std::ranges::find(twins, thing) - twins.begin();
@@ -55,6 +80,13 @@ void Landmarks::note(std::string mark, Point at) {
     if (printed)
         std::printf("%-28s on %-36s at %5.0f %5.0f\n", landmark.mark.c_str(), landmark.thing.c_str(),
                     landmark.onThing.x, landmark.onThing.y);
+    if (!expected_.empty() && !isExpected(mark, at)) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "the %s at (%.0f, %.0f) lies on %s at (%.0f, %.0f), where it never lies at 1136x640",
+                      mark.c_str(), at.x, at.y, landmark.thing.c_str(), landmark.onThing.x, landmark.onThing.y);
+        strays_.emplace_back(line);
+    }
     seen_.push_back(std::move(landmark));
 }
 
@@ -63,25 +95,32 @@ void Landmarks::look() {
     for (const Sprite* hint : Player::hintsSeen()) {
         const Point tip = *Player::tipOf(hint);
         const auto was = std::ranges::find(hints_, hint, &std::pair<const Sprite*, Point>::first);
-        // A hint that bobs or taps on the spot is noted once; one that glides or is shown elsewhere, again.
-        if (was == hints_.end() || distance(was->second, tip) > 40) {
-            note(hint->picture(), tip);
-            hints.emplace_back(hint, tip);
-        } else {
-            hints.push_back(*was);
+        // A hand that glides jumps back to where it began: both ends of its way are noted.
+        if (was == hints_.end()) {
+            note(markOf(hint->picture()), tip);
+        } else if (distance(was->second, tip) > 40) {
+            note(markOf(hint->picture()), was->second);
+            note(markOf(hint->picture()), tip);
         }
+        hints.emplace_back(hint, tip);
     }
     hints_ = std::move(hints);
 
-    std::vector<const Sprite*> ignored;
+    std::vector<const Sprite*> sprites;
     std::vector<const ParticleSystem*> systems;
-    collect(*scenes().running(), ignored, systems);
+    collect(*scenes().running(), sprites, systems);
     std::vector<std::pair<const Node*, Point>> sparkles;
     for (const ParticleSystem* system : systems) {
         if (!system->emitting()) continue;
         const Point at = system->toScene()({});
         const auto was = std::ranges::find(sparkles_, system, &std::pair<const Node*, Point>::first);
-        if (was == sparkles_.end() || distance(was->second, at) > 1) note("sparkle", at);
+        if (was == sparkles_.end() || distance(was->second, at) > 1) {
+            note("sparkle", at);
+            for (const Sprite* end : sprites)
+                if (end->picture() == "Dummy.png" && shows(end) &&
+                    Player::inWindow(sceneBox(end).middle()) == sceneBox(end).middle())
+                    note("working end", sceneBox(end).middle());
+        }
         sparkles.emplace_back(system, at);
     }
     sparkles_ = std::move(sparkles);

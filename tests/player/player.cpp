@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/core/mailbox.h"
-#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/particle_system.h"
+#include "engine/widgets/scroll_view.h"
 #include "platform/orbenza.h"
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
@@ -34,13 +34,20 @@ std::string shotFolder(const Player::Options& options) {
 
 Rect sceneBox(const Node* node) { return node->toScene().around({{}, node->size()}); }
 
+/// The scene's units are rounded up past the window's edges: this is what the window really shows.
+Rect windowBox() {
+    const Point low = view().toScene({0, view().windowSize().height});
+    const Point high = view().toScene({view().windowSize().width, 0});
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 /// What the window, and any scroll view that it is in, shows of a node.
 Rect shownBox(const Node* node) {
     const auto cut = [](const Rect& a, const Rect& b) {
         const Point low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
         return Rect{low, {std::min(a.right(), b.right()) - low.x, std::min(a.top(), b.top()) - low.y}};
     };
-    Rect box = cut(sceneBox(node), {{}, view().visibleSize()});
+    Rect box = cut(sceneBox(node), windowBox());
     for (const Node* above = node->parent(); above; above = above->parent())
         if (dynamic_cast<const ScrollView*>(above)) box = cut(box, sceneBox(above));
     return box;
@@ -72,7 +79,8 @@ bool matches(std::string_view pattern, std::string_view name) {
 
 Player::Player(const Options& options)
     : Machine({options.window, options.gl || !shotFolder(options).empty(), options.dataFolder}),
-      shotFolder_(shotFolder(options)) {
+      shotFolder_(shotFolder(options)),
+      landmarks_(options.landmarks) {
     forgetLastRun();
     seedRandom(options.seed);
     if (options.ads) {
@@ -236,8 +244,9 @@ std::vector<Sprite*> Player::hintsSeen() {
 }
 
 Point Player::inWindow(Point point) {
-    const Size size = view().visibleSize();
-    return {std::clamp(point.x, 1.F, size.width - 1), std::clamp(point.y, 1.F, size.height - 1)};
+    const Rect window = windowBox();
+    return {std::clamp(point.x, window.left() + 1, window.right() - 1),
+            std::clamp(point.y, window.bottom() + 1, window.top() - 1)};
 }
 
 int Player::timesPlayed(std::string_view sound) const {

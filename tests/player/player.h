@@ -26,6 +26,8 @@ public:
         unsigned seed = 1;
         /// The folder of build/shots/ that `shot` writes to, when shots are asked for.
         std::string shots{};
+        /// Where the hints and sparkles lay in the same play at the design size.
+        std::vector<Landmark> landmarks{};
     };
 
     /// Launches the game.
@@ -103,8 +105,8 @@ public:
 
     /// Writes a screenshot the first time that it is given a name, under `./check shots`.
     void shot(const std::string& name);
-    /// Every hint and sparkle so far, with what lay under it.
-    const std::vector<Landmark>& landmarks() const { return landmarks_.seen(); }
+    /// Every hint and sparkle so far, with what lay under it, and those that lay where they did not at the design size.
+    const Landmarks& landmarks() const { return landmarks_; }
 
     /// For tests of damage: warnings about files no longer fail the test.
     void expectWarnings() { warningsExpected_ = true; }
@@ -113,8 +115,8 @@ private:
     void send(TouchPhase phase, Point at);
 
     GameApplication application_;
-    Landmarks landmarks_;
     std::string shotFolder_;
+    Landmarks landmarks_;
     std::set<std::string> shots_;
     Time now_;
     Point finger_;

@@ -111,8 +111,16 @@ bool moveInPainting(Player& player, std::string_view surface, int colour) {
 }
 
 void PlayThrough::play(int level) {
-    Player player({.window = GetParam(), .shots = numbered(level < 10 ? "level0%d" : "level%d", level)});
     const Walkthrough& walkthrough = Walkthrough::of(level);
+    std::vector<Landmark> designed;
+    if (GetParam() != kDesignSize) {
+        Player atDesignSize;
+        atDesignSize.enterLevel(level);
+        walkthrough.playToEnd(atDesignSize);
+        designed = atDesignSize.landmarks().seen();
+    }
+    Player player(
+        {.window = GetParam(), .shots = numbered(level < 10 ? "level0%d" : "level%d", level), .landmarks = designed});
     player.enterLevel(level);
     player.wait(0.9s);
     player.shot("start");
@@ -127,6 +135,7 @@ void PlayThrough::play(int level) {
     EXPECT_EQ(walkthrough.timesEnded(player), 1);
     EXPECT_EQ(player.timesPlayed("cheer.mp3"), 1);
     EXPECT_TRUE(store().getBool(numbered("LevelComplate_%d", level)));
+    for (const std::string& stray : player.landmarks().strays()) ADD_FAILURE() << stray;
 }
 
 std::string nameOfShape(const testing::TestParamInfo<Size>& info) { return nameOf(info.param); }
