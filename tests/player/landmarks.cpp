@@ -106,21 +106,15 @@ void Landmarks::look() {
     }
     hints_ = std::move(hints);
 
-    std::vector<const Sprite*> sprites;
+    std::vector<const Sprite*> ignored;
     std::vector<const ParticleSystem*> systems;
-    collect(*scenes().running(), sprites, systems);
+    collect(*scenes().running(), ignored, systems);
     std::vector<std::pair<const Node*, Point>> sparkles;
     for (const ParticleSystem* system : systems) {
         if (!system->emitting()) continue;
         const Point at = system->toScene()({});
         const auto was = std::ranges::find(sparkles_, system, &std::pair<const Node*, Point>::first);
-        if (was == sparkles_.end() || distance(was->second, at) > 1) {
-            note("sparkle", at);
-            for (const Sprite* end : sprites)
-                if (end->picture() == "Dummy.png" && shows(end) &&
-                    Player::inWindow(sceneBox(end).middle()) == sceneBox(end).middle())
-                    note("working end", sceneBox(end).middle());
-        }
+        if (was == sparkles_.end() || distance(was->second, at) > 1) note("sparkle", at);
         sparkles.emplace_back(system, at);
     }
     sparkles_ = std::move(sparkles);

@@ -9,16 +9,15 @@ namespace farm {
 
 using namespace engine;
 
-/// Where a hint showed the finger to go, where a step's sparkle burst or where the working end of a tool was when it
-/// did, and what lay there: the frontmost thing under that point, or the scenery if there was no thing.
+/// Where a hint showed the finger to go or where a step's sparkle burst, and what lay there: the frontmost thing under
+/// that point, or the scenery if there was no thing.
 struct Landmark {
-    std::string mark;   // the hint's picture, "sparkle" or "working end"
+    std::string mark;   // "tapping hand", another hint's picture, or "sparkle"
     std::string thing;  // the picture under it and its place among the sprites with that picture, as "Egg.png#0"
     Point onThing;      // in the thing's own units, from its lower-left corner
 };
 
-/// Notes each hint as it shows and where a gliding hand turns back, each sparkle as it bursts and the working ends
-/// then. With CLOVERPATCH_TRACE set, it also prints them, so that two window shapes can be compared line by line.
+/// Notes each hint as it shows and where a gliding hand turns back, and each sparkle as it bursts. With CLOVERPATCH_TRACE set, it also prints them, so that two window shapes can be compared line by line.
 class Landmarks {
 public:
     /// Each landmark from now on must lie where one of these lay, on the same thing: they were taken at the design
