@@ -3,6 +3,7 @@
 #include "levels/level09/veg_store_view.h"
 #include "player/walkthrough.h"
 #include "screens/level_screen.h"
+#include "screens/level_table.h"
 #include "screens/loading_screen.h"
 #include "screens/main_screen.h"
 #include "screens/setting_panel.h"
@@ -309,6 +310,15 @@ TEST_P(PlayThrough, ShellFillsTheWindow) {
     tapAndWait(player, "NextBtn.png");
     player.wait(1s);
     look("loader");
+}
+TEST_P(PlayThrough, LevelsFillTheWindow) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        Player player({.window = GetParam(), .gl = true});
+        player.enterLevel(level);
+        player.wait(3s);
+        EXPECT_EQ(std::ranges::count(player.screen().pixels, Pixel{0, 0, 0, 255}), 0)
+            << "level " << level << " leaves the window bare";
+    }
 }
 INSTANTIATE_TEST_SUITE_P(, PlayThrough, testing::ValuesIn(windowShapes()), nameOfShape);
 
