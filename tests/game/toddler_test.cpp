@@ -130,7 +130,7 @@ TEST_P(ToddlerProof, LevelCanStillBeFinished) {
 
 int seedCount() {
     const char* asked = std::getenv("TODDLER_SEEDS");
-    return asked ? std::atoi(asked) : 4;
+    return asked ? std::atoi(asked) : static_cast<int>(windowShapes().size());  // a seed for each shape
 }
 
 INSTANTIATE_TEST_SUITE_P(, ToddlerProof, testing::Combine(testing::Range(1, 11), testing::Range(0, seedCount())),
