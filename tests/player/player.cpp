@@ -93,6 +93,7 @@ Player::Player(const Options& options)
 }
 
 Player::~Player() {
+    for (const std::string& stray : landmarks_.strays()) ADD_FAILURE() << stray;
     if (warningsExpected_) return;
     for (const std::string& fault : files().faults()) ADD_FAILURE() << fault;
 }

@@ -26,7 +26,8 @@ public:
         unsigned seed = 1;
         /// The folder of build/shots/ that `shot` writes to, when shots are asked for.
         std::string shots{};
-        /// Where the hints and sparkles lay in the same play at the design size.
+        /// Where the hints and sparkles lay in the same play at the design size. Each that lies elsewhere fails the
+        /// test.
         std::vector<Landmark> landmarks{};
     };
 
