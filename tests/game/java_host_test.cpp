@@ -25,6 +25,10 @@ TEST(JavaHost, SaysInOneLineWhyItCannotStart) {
     const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 60 ";
     const std::string lostDisplay =
         "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:99999 XDG_RUNTIME_DIR=/nonexistent timeout 60 ";
+    const std::string noRuntimeFolder =
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:99999 timeout 60 ";
+    const std::string noWaylandFolder =
+        "env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-9 timeout 60 ";
     for (const auto& [command, reason] :
          std::map<std::string, std::string>{{hostCommand() + "--fast", "unknown option --fast"},
                                             {hostCommand() + "--size 0x640", "--size needs"},
@@ -33,6 +37,8 @@ TEST(JavaHost, SaysInOneLineWhyItCannotStart) {
                                             {hostCommand("/nonexistent"), "no asset folder"},
                                             {noDisplay + hostCommand(), "no display"},
                                             {lostDisplay + hostCommand(), "no display"},
+                                            {noRuntimeFolder + hostCommand(), "no display"},
+                                            {noWaylandFolder + hostCommand(), "no display"},
                                             {"SDL_VIDEODRIVER=dummy timeout 60 " + hostCommand(), "OpenGL ES 2"}}) {
         const Outcome outcome = runCommand(command);
         EXPECT_EQ(outcome.status, 1) << command;
