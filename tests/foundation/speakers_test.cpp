@@ -48,17 +48,28 @@ TEST(Speakers, PlayWhatIsNeitherStoppedPausedNorMuted) {
     }));
 }
 
-TEST(Speakers, WithoutADevicePlayIsSilentAndNothingIsReported) {
+TEST(Speakers, WithoutADevicePlayIsSilentAndSayOnlySoInOneLine) {
     const TempFolder folder;
     const Files assets(assetFolder(), folder.path());
-    setenv("SDL_AUDIODRIVER", "none-such", 1);
-    const std::unique_ptr<Audio> speakers = openSpeakers();
-    speakers->playMusic("FarmBGMusic.mp3");
-    speakers->setMusicVolume(1);
-    speakers->setMusicPaused(true);
-    speakers->stopEffect(speakers->playEffect("cheer.mp3"));
-    speakers->playClip("Tap Button.mp3");
-    speakers->setEffectsPaused(true);
+    // An ALSA with nothing configured knows no device, as one without a sound card does.
+    writeFile(folder.path() + "/asound.conf", "");
+    setenv("ALSA_CONFIG_PATH", (folder.path() + "/asound.conf").c_str(), 1);
+    for (const char* driver : {"none-such", "alsa"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        testing::internal::CaptureStderr();
+        {
+            const std::unique_ptr<Audio> speakers = openSpeakers();
+            speakers->playMusic("FarmBGMusic.mp3");
+            speakers->setMusicVolume(1);
+            speakers->setMusicPaused(true);
+            speakers->stopEffect(speakers->playEffect("cheer.mp3"));
+            speakers->playClip("Tap Button.mp3");
+            speakers->setEffectsPaused(true);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::MatchesRegex("cloverpatch: [^\n]*plays silently[^\n]*\n")) << said;
+    }
     EXPECT_THAT(assets.faults(), IsEmpty());
 }
 

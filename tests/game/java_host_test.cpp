@@ -21,10 +21,26 @@ TEST(JavaHost, RunsTheRealLibraryToTheMainMenu) {
     EXPECT_THAT(readFile(data.path() + "/" + Store::kFileName), HasSubstr("FirstTimeRateUs"));
 }
 
+TEST(JavaHost, SaysInLinesOfItsOwnWhatItCannotDoAndPlaysOn) {
+    const TempFolder folder;
+    const std::string log = folder.path() + "/log";
+    writeFile(folder.path() + "/asound.conf", "");  // an ALSA that knows no device, as without a sound card
+    runCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + folder.path() +
+               "/asound.conf timeout 120 " + hostCommand() + "--data /proc/forbidden >" + log +
+               " 2>&1 & while kill -0 $! && ! grep -qs saved " + log + "; do sleep 0.2; done; sleep 1; kill $!");
+    EXPECT_EQ(readFile(log),
+              "cloverpatch: there is no sound device; the game plays silently\n"
+              "cloverpatch: warning: cannot write to /proc/forbidden; nothing will be saved\n");
+}
+
 TEST(JavaHost, SaysInOneLineWhyItCannotStart) {
     const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 60 ";
     const std::string lostDisplay =
         "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:99999 XDG_RUNTIME_DIR=/nonexistent timeout 60 ";
+    const std::string noRuntimeFolder =
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:99999 timeout 60 ";
+    const std::string noWaylandFolder =
+        "env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-9 timeout 60 ";
     for (const auto& [command, reason] :
          std::map<std::string, std::string>{{hostCommand() + "--fast", "unknown option --fast"},
                                             {hostCommand() + "--size 0x640", "--size needs"},
@@ -33,10 +49,12 @@ TEST(JavaHost, SaysInOneLineWhyItCannotStart) {
                                             {hostCommand("/nonexistent"), "no asset folder"},
                                             {noDisplay + hostCommand(), "no display"},
                                             {lostDisplay + hostCommand(), "no display"},
+                                            {noRuntimeFolder + hostCommand(), "no display"},
+                                            {noWaylandFolder + hostCommand(), "no display"},
                                             {"SDL_VIDEODRIVER=dummy timeout 60 " + hostCommand(), "OpenGL ES 2"}}) {
         const Outcome outcome = runCommand(command);
         EXPECT_EQ(outcome.status, 1) << command;
-        EXPECT_THAT(outcome.output, HasSubstr(reason));
+        EXPECT_THAT(outcome.output, testing::AllOf(testing::StartsWith("cloverpatch: "), HasSubstr(reason)));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
 }

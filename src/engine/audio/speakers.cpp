@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -16,12 +17,24 @@ constexpr int kClipChannel = kEffectChannels;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+/// Opens the default device, or says in one line that the game plays silently. A driver that lists its devices and
+/// lists none is not asked to open one: ALSA, with no sound card, would fill standard error with its own lines first.
+bool openDevice() {
+    std::string problem;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        problem = std::string(" (") + SDL_GetError() + ")";
+    } else if (SDL_GetNumAudioDevices(0) != 0) {
+        if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) return true;
+        problem = std::string(" (") + SDL_GetError() + ")";
+    }
+    std::fprintf(stderr, "cloverpatch: there is no sound device%s; the game plays silently\n", problem.c_str());
+    return false;
+}
+
 /// The mixer's channel and volume calls do nothing while no device is open, so only loading has to ask.
 class Speakers final : public Audio {
 public:
-    Speakers()
-        : open_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
+    Speakers() : open_(openDevice()) {
         if (open_) Mix_AllocateChannels(kEffectChannels + 1);
     }
 

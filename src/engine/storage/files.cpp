@@ -51,7 +51,7 @@ bool Files::write(std::string_view name, std::string_view bytes) {
 }
 
 void Files::report(const std::string& fault) {
-    if (faults_.insert(fault).second) std::fprintf(stderr, "warning: %s\n", fault.c_str());
+    if (faults_.insert(fault).second) std::fprintf(stderr, "cloverpatch: warning: %s\n", fault.c_str());
 }
 
 }  // namespace engine

@@ -39,8 +39,21 @@ Window::Video::Video() {
         const char* value = SDL_getenv(name);
         return !value || !*value;
     };
-    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER"))
-        throw std::runtime_error("there is no display to play on");
+    const auto absolute = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value == '/';
+    };
+    // Wayland's library finds a display by name only in the runtime folder; without one, SDL is to try the others.
+    const bool wayland = !unset("WAYLAND_SOCKET") ||
+                         (!unset("WAYLAND_DISPLAY") && (absolute("WAYLAND_DISPLAY") || absolute("XDG_RUNTIME_DIR")));
+    if (unset("SDL_VIDEODRIVER") && !wayland) {
+        if (unset("DISPLAY")) throw std::runtime_error("there is no display to play on");
+        std::string others;
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+            if (const std::string name = SDL_GetVideoDriver(i); name != "wayland")
+                others += (others.empty() ? "" : ",") + name;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw failure("there is no display to play on");
 }
 
