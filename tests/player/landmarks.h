@@ -17,7 +17,8 @@ struct Landmark {
     Point onThing;      // in the thing's own units, from its lower-left corner
 };
 
-/// Notes each hint as it shows and where a gliding hand turns back, and each sparkle as it bursts. With CLOVERPATCH_TRACE set, it also prints them, so that two window shapes can be compared line by line.
+/// Notes each hint as it shows and where a gliding hand turns back, and each sparkle as it bursts. With
+/// CLOVERPATCH_TRACE set, it also prints them, so that two window shapes can be compared line by line.
 class Landmarks {
 public:
     /// Each landmark from now on must lie where one of these lay, on the same thing: they were taken at the design
