@@ -59,7 +59,8 @@ std::vector<Size> windowShapesAsked(std::string_view list) {
         int width = 0, height = 0;
         char rest = 0;
         if (std::sscanf(shape.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width < height || height <= 0)
-            throw std::invalid_argument("CLOVERPATCH_WINDOWS: \"" + shape + "\" is not a landscape shape like 1728x1080");
+            throw std::invalid_argument("CLOVERPATCH_WINDOWS: \"" + shape +
+                                        "\" is not a landscape shape like 1728x1080");
         shapes.emplace_back(width, height);
     }
     return shapes;

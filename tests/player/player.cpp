@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/core/mailbox.h"
-#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/particle_system.h"
+#include "engine/widgets/scroll_view.h"
 #include "platform/orbenza.h"
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
