@@ -98,8 +98,10 @@ class ToddlerProof : public testing::TestWithParam<std::tuple<int, int>> {};
 TEST_P(ToddlerProof, LevelCanStillBeFinished) {
     const auto [level, seed] = GetParam();
     const std::vector<Size>& windows = windowShapes();
-    Player player(
-        {.window = windows[static_cast<size_t>(seed) % windows.size()], .ads = seed % 2 == 1, .seed = static_cast<unsigned>(seed), .shots = "toddler"});
+    Player player({.window = windows[static_cast<size_t>(seed) % windows.size()],
+                   .ads = seed % 2 == 1,
+                   .seed = static_cast<unsigned>(seed),
+                   .shots = "toddler"});
     const Walkthrough& walkthrough = Walkthrough::of(level);
     const auto ended = [&] { return walkthrough.timesEnded(player) > 0; };
     Toddler toddler(player, seed * 100 + level);

@@ -1,7 +1,7 @@
 #include "player/landmarks.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/widgets/particle_system.h"
