@@ -109,13 +109,13 @@ void Landmarks::look() {
     std::vector<const Sprite*> ignored;
     std::vector<const ParticleSystem*> systems;
     collect(*scenes().running(), ignored, systems);
-    std::vector<std::pair<const Node*, Point>> sparkles;
+    std::vector<std::pair<const Node*, int>> sparkles;
     for (const ParticleSystem* system : systems) {
-        if (!system->emitting()) continue;
-        const Point at = system->toScene()({});
-        const auto was = std::ranges::find(sparkles_, system, &std::pair<const Node*, Point>::first);
-        if (was == sparkles_.end() || distance(was->second, at) > 1) note("sparkle", at);
-        sparkles.emplace_back(system, at);
+        const auto was = std::ranges::find(sparkles_, system, &std::pair<const Node*, int>::first);
+        // A sparkle waits stopped from its creation until its first burst.
+        if (was == sparkles_.end() ? system->emitting() : system->starts() != was->second)
+            note("sparkle", system->toScene()({}));
+        sparkles.emplace_back(system, system->starts());
     }
     sparkles_ = std::move(sparkles);
 }

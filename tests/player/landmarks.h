@@ -36,7 +36,7 @@ private:
 
     std::vector<Landmark> expected_;
     std::vector<std::pair<const Sprite*, Point>> hints_;
-    std::vector<std::pair<const Node*, Point>> sparkles_;
+    std::vector<std::pair<const Node*, int>> sparkles_;
     std::vector<Landmark> seen_;
     std::vector<std::string> strays_;
 };

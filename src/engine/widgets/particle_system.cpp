@@ -32,6 +32,7 @@ void ParticleSystem::restart() {
     age_ = 0;
     owed_ = description_.burst;
     emitting_ = true;
+    ++starts_;
 }
 
 void ParticleSystem::update(Time time) {

@@ -16,6 +16,8 @@ public:
     /// Begins afresh, without the live particles.
     void restart();
     bool emitting() const { return emitting_; }
+    /// How often it has begun, its creation included. A burst may have ended by the time anybody looks.
+    int starts() const { return starts_; }
     /// Grouped particles move with the emitter.
     void setGrouped(bool grouped) { grouped_ = grouped; }
     const std::string& file() const { return file_; }
@@ -41,6 +43,7 @@ private:
     float owed_ = 0;  // particles that are due, with the fraction of the next
     bool emitting_ = false;
     bool grouped_ = false;
+    int starts_ = 0;
 };
 
 }  // namespace engine
