@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/core/mailbox.h"
-#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/particle_system.h"
+#include "engine/widgets/scroll_view.h"
 #include "platform/orbenza.h"
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
@@ -233,6 +233,20 @@ std::vector<Sprite*> Player::hintsSeen() {
          {"head_click%d.png", "Common_hand.png", "common_ArrowIndication.png", "round_Indicator.png"})
         std::ranges::copy(allSeen(picture), std::back_inserter(hints));
     return hints;
+}
+
+std::pair<Point, Point> Player::watchGlide(const Sprite* hand) {
+    Point last = *tipOf(hand);
+    Point heading;
+    for (const Time end = now_ + 10s; now_ < end && hand->visible();) {
+        frame();
+        const Point tip = *tipOf(hand);
+        const Point step = tip - last;
+        if (step.x * heading.x + step.y * heading.y < 0) return {tip, last};
+        if (step != Point{}) heading = step;
+        last = tip;
+    }
+    throw std::runtime_error("the hand shows no drag");
 }
 
 Point Player::inWindow(Point point) {
