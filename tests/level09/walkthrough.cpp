@@ -5,12 +5,20 @@
 namespace farm {
 namespace {
 
+constexpr Point kLitterLift{0, 30};     // a piece of litter rides so far above the finger
+constexpr Point kJugSpout{-100, -100};  // the water falls so far from the finger
+
 bool moveWithMango(Player& player) {
-    if (!Player::ready("V9_MengoInBottom.png")) return false;
+    const Sprite* mango = Player::ready("V9_MengoInBottom.png");
+    if (!mango) return false;
     player.wait(0.4s);
     player.shot("mangoes");
-    takeIfReady(player, "V9_MengoInBottom.png");
-    player.dragTo(Player::where(Player::seen("V9_MengoOnStall.png")));
+    // The hand shows the first mango's way, and then no more.
+    const Sprite* hand = Player::seen("Common_hand.png");
+    const auto [from, to] = hand ? player.watchGlide(hand)
+                                 : std::pair{Player::where(mango), Player::where(Player::seen("V9_MengoOnStall.png"))};
+    player.press(from);
+    player.dragTo(to);
     return true;
 }
 
@@ -19,7 +27,7 @@ bool moveWithTissue(Player& player) {
     player.frame();
     player.shot("tissue");
     for (const Sprite* ring : Player::allSeen("round_Indicator.png")) {
-        player.dragTo(Player::where(ring));
+        player.dragTo(*Player::tipOf(ring));
         player.rub(player.finger(), 50);
         player.shot("wiping");
         player.rub(player.finger(), 75);
@@ -52,7 +60,7 @@ bool moveWithStoredTool(Player& player, std::string_view icon, const std::string
 bool moveWithJug(Player& player) {
     if (!takeIfReady(player, "V3_Pnl_Tool_5.png")) return false;
     player.shot("jug");
-    if (!dragToArrow(player, {-100, -60})) return true;
+    if (!dragToArrow(player, kJugSpout)) return true;
     player.rub(player.finger(), 50);
     player.shot("soaking");
     player.rub(player.finger(), 75);
@@ -78,9 +86,9 @@ bool moveInPuzzle(Player& player) {
 void nextMove(Player& player) {
     if (const Sprite* hand = Player::seen("head_click%d.png")) {
         player.shot("broken-board");
-        return player.tap(hand);
+        return player.tap(*Player::tipOf(hand));
     }
-    if (moveInLitter(player, "litter") || moveWithMango(player) || moveWithBroom(player) ||
+    if (moveInLitter(player, "litter", kLitterLift) || moveWithMango(player) || moveWithBroom(player) ||
         moveWithScissors(player, "leaves") || moveWithTissue(player) || moveInStitching(player) ||
         moveWithStoredTool(player, "V9_PnlTool_Niddle.png", "needle") ||
         moveWithStoredTool(player, "V9_PnlTool_Sand.png", "sand") || moveWithJug(player) || moveInPuzzle(player))
