@@ -5,8 +5,12 @@
 namespace farm {
 namespace {
 
-constexpr Point kLitterLift{0, 30};     // a piece of litter rides so far above the finger
-constexpr Point kJugSpout{-100, -100};  // the water falls so far from the finger
+// Where the working end of what is in hand lies from the finger.
+constexpr Point kLitterLift{0, 30};
+constexpr Point kNeedlePoint{-30, 129};
+constexpr Point kSewingPoint{130, 30};  // of the needle in the popup, turned on its side
+constexpr Point kScoopLip{-49, -13};
+constexpr Point kJugSpout{-100, -100};
 
 bool moveWithMango(Player& player) {
     const Sprite* mango = Player::ready("V9_MengoInBottom.png");
@@ -40,18 +44,18 @@ bool moveInStitching(Player& player) {
     if (!takeIfReady(player, "V9_UseTool_Niddle.png")) return true;
     player.shot("torn");
     for (int stitch = 1; const Sprite* marker = Player::seen("V9_Popup_Cloth_Stickes.png"); ++stitch) {
-        player.dragTo(Player::where(marker) - Point{130, 30}, 35);
+        player.dragTo(Player::where(marker) - kSewingPoint, 35);
         if (stitch == 2) player.shot("stitching");
     }
     player.shot("stitched");
     return true;
 }
 
-bool moveWithStoredTool(Player& player, std::string_view icon, const std::string& name) {
+bool moveWithStoredTool(Player& player, std::string_view icon, const std::string& name, Point workingEnd) {
     if (!takeIfReady(player, icon)) return false;
     player.dragTo(player.finger() + Point{110, 0}, 4);
     player.shot(name);
-    dragToArrow(player);
+    dragToArrow(player, workingEnd);
     player.wait(1.6s);
     player.shot(name + "-arrived");
     return true;
@@ -90,8 +94,9 @@ void nextMove(Player& player) {
     }
     if (moveInLitter(player, "litter", kLitterLift) || moveWithMango(player) || moveWithBroom(player) ||
         moveWithScissors(player, "leaves") || moveWithTissue(player) || moveInStitching(player) ||
-        moveWithStoredTool(player, "V9_PnlTool_Niddle.png", "needle") ||
-        moveWithStoredTool(player, "V9_PnlTool_Sand.png", "sand") || moveWithJug(player) || moveInPuzzle(player))
+        moveWithStoredTool(player, "V9_PnlTool_Niddle.png", "needle", kNeedlePoint) ||
+        moveWithStoredTool(player, "V9_PnlTool_Sand.png", "sand", kScoopLip) || moveWithJug(player) ||
+        moveInPuzzle(player))
         return;
     // Any touch sends home a tool that was left in hand.
     player.tap(view().visibleSize().middle());
