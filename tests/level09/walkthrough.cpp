@@ -5,12 +5,24 @@
 namespace farm {
 namespace {
 
+// Where the working end of what is in hand lies from the finger.
+constexpr Point kLitterLift{0, 30};
+constexpr Point kNeedlePoint{-30, 129};
+constexpr Point kSewingPoint{130, 30};  // of the needle in the popup, turned on its side
+constexpr Point kScoopLip{-49, -13};
+constexpr Point kJugSpout{-100, -100};
+
 bool moveWithMango(Player& player) {
-    if (!Player::ready("V9_MengoInBottom.png")) return false;
+    const Sprite* mango = Player::ready("V9_MengoInBottom.png");
+    if (!mango) return false;
     player.wait(0.4s);
     player.shot("mangoes");
-    takeIfReady(player, "V9_MengoInBottom.png");
-    player.dragTo(Player::where(Player::seen("V9_MengoOnStall.png")));
+    // The hand shows the first mango's way, and then no more.
+    const Sprite* hand = Player::seen("Common_hand.png");
+    const auto [from, to] = hand ? player.watchGlide(hand)
+                                 : std::pair{Player::where(mango), Player::where(Player::seen("V9_MengoOnStall.png"))};
+    player.press(from);
+    player.dragTo(to);
     return true;
 }
 
@@ -19,7 +31,7 @@ bool moveWithTissue(Player& player) {
     player.frame();
     player.shot("tissue");
     for (const Sprite* ring : Player::allSeen("round_Indicator.png")) {
-        player.dragTo(Player::where(ring));
+        player.dragTo(*Player::tipOf(ring));
         player.rub(player.finger(), 50);
         player.shot("wiping");
         player.rub(player.finger(), 75);
@@ -32,18 +44,18 @@ bool moveInStitching(Player& player) {
     if (!takeIfReady(player, "V9_UseTool_Niddle.png")) return true;
     player.shot("torn");
     for (int stitch = 1; const Sprite* marker = Player::seen("V9_Popup_Cloth_Stickes.png"); ++stitch) {
-        player.dragTo(Player::where(marker) - Point{130, 30}, 35);
+        player.dragTo(Player::where(marker) - kSewingPoint, 35);
         if (stitch == 2) player.shot("stitching");
     }
     player.shot("stitched");
     return true;
 }
 
-bool moveWithStoredTool(Player& player, std::string_view icon, const std::string& name) {
+bool moveWithStoredTool(Player& player, std::string_view icon, const std::string& name, Point workingEnd) {
     if (!takeIfReady(player, icon)) return false;
     player.dragTo(player.finger() + Point{110, 0}, 4);
     player.shot(name);
-    dragToArrow(player);
+    dragToArrow(player, workingEnd);
     player.wait(1.6s);
     player.shot(name + "-arrived");
     return true;
@@ -52,7 +64,7 @@ bool moveWithStoredTool(Player& player, std::string_view icon, const std::string
 bool moveWithJug(Player& player) {
     if (!takeIfReady(player, "V3_Pnl_Tool_5.png")) return false;
     player.shot("jug");
-    if (!dragToArrow(player, {-100, -60})) return true;
+    if (!dragToArrow(player, kJugSpout)) return true;
     player.rub(player.finger(), 50);
     player.shot("soaking");
     player.rub(player.finger(), 75);
@@ -78,12 +90,13 @@ bool moveInPuzzle(Player& player) {
 void nextMove(Player& player) {
     if (const Sprite* hand = Player::seen("head_click%d.png")) {
         player.shot("broken-board");
-        return player.tap(hand);
+        return player.tap(*Player::tipOf(hand));
     }
-    if (moveInLitter(player, "litter") || moveWithMango(player) || moveWithBroom(player) ||
+    if (moveInLitter(player, "litter", kLitterLift) || moveWithMango(player) || moveWithBroom(player) ||
         moveWithScissors(player, "leaves") || moveWithTissue(player) || moveInStitching(player) ||
-        moveWithStoredTool(player, "V9_PnlTool_Niddle.png", "needle") ||
-        moveWithStoredTool(player, "V9_PnlTool_Sand.png", "sand") || moveWithJug(player) || moveInPuzzle(player))
+        moveWithStoredTool(player, "V9_PnlTool_Niddle.png", "needle", kNeedlePoint) ||
+        moveWithStoredTool(player, "V9_PnlTool_Sand.png", "sand", kScoopLip) || moveWithJug(player) ||
+        moveInPuzzle(player))
         return;
     // Any touch sends home a tool that was left in hand.
     player.tap(view().visibleSize().middle());

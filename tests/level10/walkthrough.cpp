@@ -8,13 +8,14 @@ constexpr std::array<std::string_view, 5> kFruitNames{"apple", "banana", "grapes
 void nextMove(Player& player) {
     const Point mouth = Player::where(Player::seen("Horse_Lips.png")) - Point{50, 10};
     if (const Sprite* bucket = Player::ready("V10_ThumbWaterBucket.png")) {
-        player.wait(1s);
+        // The hand shows the way until the bucket is first taken.
+        const Sprite* hand = Player::seen("Common_hand.png");
+        const auto [from, to] = hand ? player.watchGlide(hand) : std::pair{Player::where(bucket), mouth};
         player.shot("thirsty");
-        const Point from = Player::where(bucket);
         player.press(from);
-        player.dragTo(from + (mouth - from) * 0.5F, 6);
+        player.dragTo(lerp(from, to, 0.5F), 6);
         player.shot("carrying");
-        player.dragTo(mouth, 6);
+        player.dragTo(to, 6);
         player.lift();
         player.wait(2s);
         player.shot("drinking");

@@ -10,19 +10,19 @@ bool takeIfReady(Player& player, std::string_view picture) {
 
 bool dragToArrow(Player& player, Point reach) {
     const Sprite* arrow = Player::seen(kArrowPicture);
-    if (arrow) player.dragTo(Player::inWindow(Player::where(arrow) - reach));
+    if (arrow) player.dragTo(Player::inWindow(*Player::tipOf(arrow) - reach));
     return arrow != nullptr;
 }
 
-bool moveInLitter(Player& player, const std::string& shotName) {
+bool moveInLitter(Player& player, const std::string& shotName, Point lift) {
     if (!Player::seen("V1_Dustbin.png")) return false;
     if (const Sprite* ring = Player::seen("round_Indicator.png")) {
         player.shot(shotName);
-        player.press(Player::where(ring));
+        player.press(*Player::tipOf(ring));
         player.dragTo(player.finger() + Point{0, 40}, 2);
         if (Player::seen(kArrowPicture)) player.shot(shotName + "-in-hand");
     }
-    if (dragToArrow(player)) player.shot(shotName + "-thrown");
+    if (dragToArrow(player, lift)) player.shot(shotName + "-thrown");
     // A piece whose touch was cancelled is still in hand, and waits for any touch.
     if (!player.touching()) player.tap(Player::seen("V1_Dustbin.png"));
     return true;

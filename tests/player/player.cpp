@@ -244,6 +244,20 @@ std::vector<Sprite*> Player::hintsSeen() {
     return hints;
 }
 
+std::pair<Point, Point> Player::watchGlide(const Sprite* hand) {
+    Point last = *tipOf(hand);
+    Point heading;
+    for (const Time end = now_ + 10s; now_ < end && hand->visible();) {
+        frame();
+        const Point tip = *tipOf(hand);
+        const Point step = tip - last;
+        if (step.x * heading.x + step.y * heading.y < 0) return {tip, last};
+        if (step != Point{}) heading = step;
+        last = tip;
+    }
+    throw std::runtime_error("the hand shows no drag");
+}
+
 Point Player::inWindow(Point point) {
     const Rect window = windowBox();
     return {std::clamp(point.x, window.left() + 1, window.right() - 1),
