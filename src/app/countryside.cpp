@@ -5,11 +5,20 @@
 namespace farm {
 namespace {
 
+constexpr float kCloudsLeaveAt = -200;
+constexpr float kCloudCrossingSeconds = 30;
+
+/// The clouds wait and vanish beyond the edges of the design. A wider window shows more on either side, so their road
+/// is longer by as much at each end, and they keep the pace that they have on the design.
 void cloudAction(Node* parent, const Sky& sky) {
+    const float start = sky.cloudStartX + GameLayerPositionX;
+    const float end = kCloudsLeaveAt - GameLayerPositionX;
+    const Time crossing =
+        std::chrono::duration<float>(kCloudCrossingSeconds * (start - end) / (sky.cloudStartX - kCloudsLeaveAt));
     for (int number = 1; number <= 5; ++number) {
-        const Point start{sky.cloudStartX, randomInt(sky.lowestCloud, sky.highestCloud)};
-        parent->add<Sprite>("View1_Cloud.png", start, {.scale = sky.cloudScale})
-            ->run(forever(delay(5s * number), moveTo(30s, {-200, start.y}), place(start)));
+        const Point waiting{start, randomInt(sky.lowestCloud, sky.highestCloud)};
+        parent->add<Sprite>("View1_Cloud.png", waiting, {.scale = sky.cloudScale})
+            ->run(forever(delay(5s * number), moveTo(crossing, {end, waiting.y}), place(waiting)));
     }
 }
 

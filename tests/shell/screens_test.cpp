@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "levels/level09/veg_store_view.h"
 #include "player/walkthrough.h"
 #include "screens/level_screen.h"
@@ -276,6 +278,23 @@ TEST(LeavePopup, StopsTheLevelAndSwallowsTouchesUntilNo) {
         EXPECT_EQ(player.java().calls.back(), "rectangleBannerHide");
     }
     Walkthrough::of(10).playToEnd(player);
+}
+
+/// A cloud in sight is on its way: by the next look it is further left. One that waited in the window, or vanished
+/// there to start again, would be seen standing still or jumping back.
+TEST_P(PlayThrough, CloudsAreOnlySeenOnTheirWay) {
+    for (const bool inLevel : {false, true}) {
+        Player player({.window = GetParam()});
+        inLevel ? player.enterLevel(10) : void(player.waitUntil(Player::isIn<MainScreen>));
+        std::map<const Sprite*, float> inSight;
+        for (Time looked; looked < 42s; looked += 0.25s) {
+            player.wait(0.25s);
+            for (const auto& [cloud, x] : inSight)
+                ASSERT_LT(cloud->position().x, x) << (inLevel ? "level 10" : "menu") << ", after " << looked.seconds();
+            inSight.clear();
+            for (const Sprite* cloud : Player::allSeen("View1_Cloud.png")) inSight[cloud] = cloud->position().x;
+        }
+    }
 }
 
 TEST_P(PlayThrough, ShellFillsTheWindow) {
