@@ -48,10 +48,11 @@ void LevelScreen::init() {
     textures().clear();
 
     buttons_ = add<Layer>(centredOrigin(), {.z = 2});
-    home_ = buttons_->add<Sprite>("HomeBtn.png", fromLeftEdge({55, 584}), {.z = 5});
-    more_ = buttons_->add<Sprite>("more.png", fromLeftEdge({165, 584}), {.z = 5, .scale = kScale1024 * 1.3});
+    // The buttons hang from the top left corner, above the map, and the icon ad stays in the column below them.
+    home_ = buttons_->add<Sprite>("HomeBtn.png", atEdges(55, 584) - centredOrigin(), {.z = 5});
+    more_ = buttons_->add<Sprite>("more.png", atEdges(165, 584) - centredOrigin(), {.z = 5, .scale = kScale1024 * 1.3});
     more_->run(pulse(1.2, 1.3));
-    addIconAd(this, centredOrigin() + Point{80, 220}, inWholeUnits({80, 220}));
+    addIconAd(this, atEdges(80, 220), atEdges(80, 220));
     channel_ = addChannelButton(this, {80 * factors1024().x, 80 * factors1024().y}, kScale1024);
 
     addMap();

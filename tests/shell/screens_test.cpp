@@ -297,6 +297,60 @@ TEST_P(PlayThrough, CloudsAreOnlySeenOnTheirWay) {
     }
 }
 
+enum Edge : unsigned { Left = 1, Bottom = 2, Right = 4, Top = 8 };
+
+/// The distances from a node's place to the window's left, bottom, right and top edges.
+using Distances = std::array<float, 4>;
+using Hangings = std::map<std::string, Distances>;
+
+Distances distancesToEdges(const Node* node) {
+    const Point at = node->parent()->toScene()(node->position());
+    const Size window = view().visibleSize();
+    return {at.x, at.y, window.width - at.x, window.height - at.y};
+}
+
+constexpr std::pair<const char*, unsigned> kHanging[]{{"map HomeBtn.png", Left | Top},
+                                                      {"map more.png", Left | Top},
+                                                      {"map Brindlecove_Frame.png", Left | Bottom},
+                                                      {"map Common_Channel_Button.png", Left | Bottom},
+                                                      {"level SettingItem1.png", Left | Top},
+                                                      {"level NextBtn.png", Right | Top},
+                                                      {"loader more.png", Left | Bottom},
+                                                      {"loader Brindlecove_Frame.png", Right | Top},
+                                                      {"loader Common_Channel_Button.png", Right | Bottom}};
+
+Hangings hangingIn(Size window) {
+    Player player({.window = window, .ads = true});
+    Hangings found;
+    const auto note = [&](const std::string& scene) {
+        for (const auto& [name, edges] : kHanging)
+            if (std::string_view(name).starts_with(scene + " "))
+                found[name] = distancesToEdges(Player::seen(std::string_view(name).substr(scene.size() + 1)));
+    };
+    player.openMap();
+    note("map");
+    finishLevel10(player);
+    note("level");
+    player.tap(Player::seen("NextBtn.png"));
+    note("loader");
+    return found;
+}
+
+/// Buttons and the icon ad that hang at an edge keep the distance that they have on the design, and on a long window
+/// at most the inset that keeps them clear of its rounded corners.
+TEST_P(PlayThrough, WhatHangsAtAnEdgeStaysThere) {
+    constexpr float kInset = 35;
+    static const Hangings design = hangingIn({1136, 640});
+    const Hangings here = hangingIn(GetParam());
+    for (const auto& [name, edges] : kHanging)
+        for (int edge = 0; edge < 4; ++edge) {
+            if (!(edges & (1U << edge))) continue;
+            const float wanted = design.at(name)[edge];
+            EXPECT_THAT(here.at(name)[edge], testing::AllOf(testing::Ge(wanted - 1), testing::Le(wanted + kInset + 1)))
+                << name << " from the " << std::array{"left", "bottom", "right", "top"}[edge] << " edge";
+        }
+}
+
 TEST_P(PlayThrough, ShellFillsTheWindow) {
     Player player({.window = GetParam(), .gl = true, .shots = "shell"});
     const auto look = [&](const std::string& name) {
