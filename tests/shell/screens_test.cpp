@@ -23,7 +23,7 @@ float secondsUntil(Player& player) {
 
 constexpr float kTwoFrames = 0.035F;
 
-float mapOffset() { return Player::all("LS_BG_1.png").at(0)->parent()->position().y; }
+float mapOffset() { return Player::all("LS_BG_1.png").at(0)->parent()->parent()->position().y; }
 
 void tapAndWait(Player& player, std::string_view picture) {
     player.tap(Player::seen(picture));
