@@ -351,6 +351,32 @@ TEST_P(PlayThrough, WhatHangsAtAnEdgeStaysThere) {
         }
 }
 
+/// The boxes of the leave popup's parts, from the middle of its card.
+std::vector<Rect> leavePopupIn(Size window) {
+    Player player({.window = window});
+    player.enterLevel(10);
+    player.wait(1.5s);
+    openLeavePopup(player);
+    const auto box = [](std::string_view picture) {
+        const Sprite* part = Player::seen(picture);
+        return part->toScene().around({{}, part->size()});
+    };
+    const Point card = box("Exit_Screen.png").middle();
+    std::vector<Rect> parts;
+    for (const char* picture : {"exit_Popup.png", "Yes_Button.png", "No_Button.png", "Moregames.png"})
+        parts.push_back({box(picture).origin - card, box(picture).size});
+    return parts;
+}
+
+TEST_P(PlayThrough, TheLeavePopupKeepsItsShapeAroundItsCard) {
+    static const std::vector<Rect> design = leavePopupIn({1136, 640});
+    const std::vector<Rect> here = leavePopupIn(GetParam());
+    for (std::size_t part = 0; part < design.size(); ++part) {
+        EXPECT_LT(distance(here[part].origin, design[part].origin), 1) << "part " << part;
+        EXPECT_LT(distance(here[part].size.middle(), design[part].size.middle()), 0.5) << "part " << part;
+    }
+}
+
 TEST_P(PlayThrough, ShellFillsTheWindow) {
     Player player({.window = GetParam(), .gl = true, .shots = "shell"});
     const auto look = [&](const std::string& name) {
