@@ -280,19 +280,22 @@ TEST(LeavePopup, StopsTheLevelAndSwallowsTouchesUntilNo) {
     Walkthrough::of(10).playToEnd(player);
 }
 
-/// A cloud in sight is on its way: by the next look it is further left. One that waited in the window, or vanished
-/// there to start again, would be seen standing still or jumping back.
+/// A cloud in sight is on its way left, and it goes back to wait only once it has all but left the window: one that
+/// waited in sight, or vanished there, would be seen standing still or jumping back. Level 1 shows its sky from afar.
 TEST_P(PlayThrough, CloudsAreOnlySeenOnTheirWay) {
-    for (const bool inLevel : {false, true}) {
+    constexpr float kSliver = 4;  // more than a cloud travels in a frame
+    for (const int level : {0, 10, 1}) {
         Player player({.window = GetParam()});
-        inLevel ? player.enterLevel(10) : void(player.waitUntil(Player::isIn<MainScreen>));
-        std::map<const Sprite*, float> inSight;
-        for (Time looked; looked < 42s; looked += 0.25s) {
-            player.wait(0.25s);
-            for (const auto& [cloud, x] : inSight)
-                ASSERT_LT(cloud->position().x, x) << (inLevel ? "level 10" : "menu") << ", after " << looked.seconds();
+        level == 0 ? void(player.waitUntil(Player::isIn<MainScreen>)) : player.enterLevel(level);
+        std::map<const Sprite*, std::pair<float, float>> inSight;  // where each was, and its right edge in the window
+        for (Time looked; looked < 42s; looked += player.frameTime) {
+            player.frame();
+            for (const auto& [cloud, last] : inSight)
+                ASSERT_TRUE(cloud->position().x < last.first || last.second < kSliver)
+                    << "level " << level << ", after " << looked.seconds();
             inSight.clear();
-            for (const Sprite* cloud : Player::allSeen("View1_Cloud.png")) inSight[cloud] = cloud->position().x;
+            for (const Sprite* cloud : Player::allSeen("View1_Cloud.png"))
+                inSight[cloud] = {cloud->position().x, cloud->parent()->toScene().around(cloud->box()).right()};
         }
     }
 }
