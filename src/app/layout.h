@@ -23,6 +23,15 @@ inline Point edge(Point design) {
 }
 inline Point edge(float x, float y) { return edge({x, y}); }
 
+/// A design point that keeps its distance to the nearer edge along each axis: what hangs at an edge, or in a corner,
+/// stays there at every window shape.
+inline Point atEdges(Point design) {
+    const Point middle = screenSize.middle();
+    return {design.x + (design.x > middle.x ? ViewResolutionSize.width - screenSize.width : 0),
+            design.y + (design.y > middle.y ? ViewResolutionSize.height - screenSize.height : 0)};
+}
+inline Point atEdges(float x, float y) { return atEdges({x, y}); }
+
 /// The point of `space` that lies at `offset` from `thing`'s position, in the units of `thing`'s parent. What belongs
 /// to a thing (its hint, a tool's working end on it, its sparkle) is placed so when it lives in another layer than the
 /// thing: an edge point and a point of the centred game layer agree at 1136 x 640 only, but this keeps to the thing at

@@ -51,13 +51,16 @@ std::string textOf(JNIEnv* env, jstring string) {
     return text;
 }
 
-/// Plays until the game ends. Answers null, or what kept it from starting.
-jstring run(JNIEnv* env, jclass, jint width, jint height, jstring assetFolder, jstring dataFolder) try {
+/// Plays until the game ends, in a window of the given size or on the whole screen. Answers null, or what kept it from
+/// starting.
+jstring run(JNIEnv* env, jclass, jint width, jint height, jboolean fullScreen, jstring assetFolder,
+            jstring dataFolder) try {
     Application& hooks = application->hooks();
     const JniJava java(env);
-    Window window("Cloverpatch Farm", {width, height}, hooks.surfaceFormat());
+    Window window("Cloverpatch Farm", fullScreen ? std::nullopt : std::optional<Size>({width, height}),
+                  hooks.surfaceFormat());
     const Renderer renderer;
-    const Runtime runtime({width, height}, textOf(env, assetFolder), textOf(env, dataFolder), openSpeakers());
+    const Runtime runtime(window.size(), textOf(env, assetFolder), textOf(env, dataFolder), openSpeakers());
     if (hooks.launch()) window.run(hooks);
     return nullptr;
 } catch (const std::exception& error) {
@@ -122,7 +125,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     JniJava(env).call(Java::kActivity, "debugLog", {"main", "library loaded"});
     application = std::make_unique<GameApplication>();
 
-    bind(env, Java::kActivity, "run", "(IILjava/lang/String;Ljava/lang/String;)Ljava/lang/String;", run);
+    bind(env, Java::kActivity, "run", "(IIZLjava/lang/String;Ljava/lang/String;)Ljava/lang/String;", run);
     bind(env, Java::kActivity, "confirm", "(Ljava/lang/String;)Z", confirm);
     bind(env, Java::kActivity, "quit", "()V", plain<quit>);
     bind(env, Java::kActivity, "soundOn", "()V", plain<soundOn>);

@@ -1,5 +1,6 @@
 #include "screens/exit_popup.h"
 
+#include "app/layout.h"
 #include "engine/engine.h"
 #include "platform/orbenza.h"
 #include "screens/level_screen.h"
@@ -12,12 +13,14 @@ void Exit_PopUp_Ad_View::init() {
     Orbenza::hideBannerAds();
     Orbenza::showRectangleBanner(Orbenza::rectangleBannerPostion::LeavePopup);
 
-    const Scale fit{size().width / 1024, size().height / 768};
+    // Laid out as on the design around the card in the middle, whatever the window's shape; the veil reaches the edges.
+    const Scale fit = factors1024();
+    const Point design = middle() - kMiddle;
     const auto addButton = [&](const char* picture, float y) {
-        return add<Button>(picture, {LongdeviceScaleXDiff + fit.x * 850, 50 + fit.y * y});
+        return add<Button>(picture, design + Point{fit.x * 850, 50 + fit.y * y});
     };
     add<Button>("Exit_Screen.png", middle(), {.scale = {1.5, 1.2}});  // Swallows what misses the buttons.
-    add<Sprite>("exit_Popup.png", {fit.x * 512 + 150, fit.y * 125}, {.scale = fit});
+    add<Sprite>("exit_Popup.png", design + Point{fit.x * 512 + 150, fit.y * 125}, {.scale = fit});
     addButton("Yes_Button.png", 250)->setHandler([this](Button&, TouchPhase phase) { Yes_touchEvent(phase); });
     addButton("No_Button.png", 400)->setHandler([this](Button&, TouchPhase phase) { No_touchEvent(phase); });
     addButton("Moregames.png", 550)->setHandler([](Button&, TouchPhase phase) { More_touchEvent(phase); });

@@ -34,6 +34,9 @@ constexpr std::array<Signpost, kLevelCount> kSignposts{{{{963, 530}, {755, 413}}
                                                         {{1041, 2740}, {849, 2608}},
                                                         {{512, 2835}, {363, 2674}}}};
 
+/// The map's pictures reach this far past its 1500 units on either side, for windows wider than 21:9.
+constexpr float kBleed = 40;
+
 constexpr Point kTrees[]{{768, 233},   {986, 143},  {1218, 247},  {84, 365},    {122, 777},  {1272, 710}, {220, 1244},
                          {1202, 1154}, {92, 1573},  {1396, 1519}, {1328, 1787}, {416, 1916}, {52, 1955},  {200, 2494},
                          {1248, 2443}, {378, 3002}, {826, 2912},  {1298, 2870}, {328, 3404}, {1184, 3359}};
@@ -48,18 +51,19 @@ void LevelScreen::init() {
     textures().clear();
 
     buttons_ = add<Layer>(centredOrigin(), {.z = 2});
-    home_ = buttons_->add<Sprite>("HomeBtn.png", fromLeftEdge({55, 584}), {.z = 5});
-    more_ = buttons_->add<Sprite>("more.png", fromLeftEdge({165, 584}), {.z = 5, .scale = kScale1024 * 1.3});
+    // The buttons hang from the top left corner, above the map, and the icon ad stays in the column below them.
+    home_ = buttons_->add<Sprite>("HomeBtn.png", atEdges(55, 584) - centredOrigin(), {.z = 5});
+    more_ = buttons_->add<Sprite>("more.png", atEdges(165, 584) - centredOrigin(), {.z = 5, .scale = kScale1024 * 1.3});
     more_->run(pulse(1.2, 1.3));
-    addIconAd(this, centredOrigin() + Point{80, 220}, inWholeUnits({80, 220}));
+    addIconAd(this, atEdges(80, 220), atEdges(80, 220));
     channel_ = addChannelButton(this, {80 * factors1024().x, 80 * factors1024().y}, kScale1024);
 
     addMap();
-    addVignettes(scroll_->content());
+    addVignettes(map_);
     addSignposts();
     arrive();
     if (countViewDone == 5) countViewDone = 0;
-    sparkle_ = scroll_->content()->add<ParticleSystem>("ToolCompleteParticle.plist", {320, 1100}, {.z = 10});
+    sparkle_ = map_->add<ParticleSystem>("ToolCompleteParticle.plist", {320, 1100}, {.z = 10});
     sparkle_->stop();
     input().setEnabled(true);
 }
@@ -74,10 +78,11 @@ void LevelScreen::addMap() {
                                                        Size{window->size().width, height - 300}));
     scroll_->setBounces(false);
     scroll_->setTouchEnabled(false);
+    map_ = scroll_->content()->add<Node>({kBleed, 0});
     float bottom = 0;
     for (const std::string& picture : tiles) {
-        auto* tile = scroll_->content()->add<Sprite>(picture);
-        tile->setPosition({tile->middle().x, bottom + window->middle().y});
+        auto* tile = map_->add<Sprite>(picture);
+        tile->setPosition({tile->middle().x - kBleed, bottom + window->middle().y});
         bottom += tile->size().height;
         if (!busyLock_) busyLock_ = tile;
     }
@@ -85,18 +90,17 @@ void LevelScreen::addMap() {
 }
 
 void LevelScreen::addSignposts() {
-    Node* map = scroll_->content();
     const Setup standing{.z = 1, .anchor = {{0.5, 0.1}}};
     for (const Signpost& post : kSignposts)
-        markers_.push_back(map->add<Sprite>("SettingItem1.png", post.marker,
-                                            {.z = 1, .scale = post.markerScale, .opacity = kInert, .hidden = true}));
+        markers_.push_back(map_->add<Sprite>("SettingItem1.png", post.marker,
+                                             {.z = 1, .scale = post.markerScale, .opacity = kInert, .hidden = true}));
     for (int level = 1; const Signpost& post : kSignposts) {
-        boards_.push_back(map->add<Sprite>(numbered("LS_Bord_%d.png", level), post.board, standing));
+        boards_.push_back(map_->add<Sprite>(numbered("LS_Bord_%d.png", level), post.board, standing));
         boards_.back()->run(forever(delay(0.2s * level), backOut(scaleTo(0.5s, 1.1)), backIn(scaleTo(0.5s, 1))));
         ++level;
     }
-    map->add<Sprite>("LS_Main_Board.png", {266, 278}, {.z = 1});
-    for (const Point tree : kTrees) map->add<Sprite>("LS_Tree.png", tree, standing);
+    map_->add<Sprite>("LS_Main_Board.png", {266, 278}, {.z = 1});
+    for (const Point tree : kTrees) map_->add<Sprite>("LS_Tree.png", tree, standing);
 }
 
 void LevelScreen::arrive() {

@@ -26,6 +26,7 @@ private:
     Node* buttons_ = nullptr;
     Node* busyLock_ = nullptr;
     ScrollView* scroll_ = nullptr;
+    Node* map_ = nullptr;  // in what scrolls, with the map's own coordinates
     Sprite* home_ = nullptr;
     Sprite* more_ = nullptr;
     Sprite* channel_ = nullptr;

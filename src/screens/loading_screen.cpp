@@ -55,10 +55,11 @@ void LoadingScreen::init() {
                  delay(variant.duration - variant.menuForgottenAfter), call(startLevel));
     every(0s, [this] { askForReviewPastHalf(); });
 
-    more_ = add<Sprite>("more.png", edge(110, 110), {.z = 10});
+    // In the corners, below and above the bar.
+    more_ = add<Sprite>("more.png", atEdges(110, 110), {.z = 10});
     more_->run(pulse(1.1));
-    addIconAd(this, edge(1024, 550) - Point{0, 15}, edge(1024, 545), edge(44000, 300) - Point{0, 650});
-    channel_ = addChannelButton(this, edge(1024, 100));
+    addIconAd(this, atEdges(1024, 535), atEdges(1024, 545), edge(44000, 300) - Point{0, 650});
+    channel_ = addChannelButton(this, atEdges(1024, 100));
     input().setEnabled(true);
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <future>
+#include <regex>
+
 #include "player/machine.h"
 
 namespace farm {
@@ -33,6 +36,27 @@ TEST(JavaHost, SaysInLinesOfItsOwnWhatItCannotDoAndPlaysOn) {
               "cloverpatch: warning: cannot write to /proc/forbidden; nothing will be saved\n");
 }
 
+/// The offscreen driver's screen is 1024 x 768, and the menu places its icon ad in the window's pixels.
+TEST(JavaHost, FillsTheScreenAtItsOwnShape) {
+    const auto iconAdOfTheMenu = [](const std::string& options) {
+        const TempFolder data;
+        const std::string log = data.path() + "/log";
+        runCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 " + hostCommand() + options +
+                   " --verbose --ads --data " + data.path() + " >" + log + " 2>&1 & while kill -0 $! && ! grep -qs " +
+                   "showIconAd " + log + "; do sleep 0.2; done; kill $!");
+        const std::string text = readFile(log);
+        std::smatch call;
+        return std::regex_search(text, call, std::regex("showIconAd [^\n]*")) ? call.str() : "none";
+    };
+    std::vector<std::future<std::string>> runs;
+    for (const char* options : {"--fullscreen", "--size 1024x768", ""})
+        runs.push_back(std::async(std::launch::async, iconAdOfTheMenu, options));
+    const std::string fullScreen = runs[0].get();
+    EXPECT_THAT(fullScreen, HasSubstr("showIconAd"));
+    EXPECT_EQ(fullScreen, runs[1].get());
+    EXPECT_NE(fullScreen, runs[2].get());
+}
+
 TEST(JavaHost, SaysInOneLineWhyItCannotStart) {
     const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 60 ";
     const std::string lostDisplay =
@@ -46,6 +70,7 @@ TEST(JavaHost, SaysInOneLineWhyItCannotStart) {
                                             {hostCommand() + "--size 0x640", "--size needs"},
                                             {hostCommand() + "--size wide", "--size needs"},
                                             {hostCommand() + "--data", "--data needs"},
+                                            {hostCommand() + "--fullscreen --size 800x600", "--size is for a window"},
                                             {hostCommand("/nonexistent"), "no asset folder"},
                                             {noDisplay + hostCommand(), "no display"},
                                             {lostDisplay + hostCommand(), "no display"},

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "levels/level09/veg_store_view.h"
 #include "player/walkthrough.h"
 #include "screens/level_screen.h"
@@ -22,7 +24,7 @@ float secondsUntil(Player& player) {
 
 constexpr float kTwoFrames = 0.035F;
 
-float mapOffset() { return Player::all("LS_BG_1.png").at(0)->parent()->position().y; }
+float mapOffset() { return Player::all("LS_BG_1.png").at(0)->parent()->parent()->position().y; }
 
 void tapAndWait(Player& player, std::string_view picture) {
     player.tap(Player::seen(picture));
@@ -277,6 +279,106 @@ TEST(LeavePopup, StopsTheLevelAndSwallowsTouchesUntilNo) {
         EXPECT_EQ(player.java().calls.back(), "rectangleBannerHide");
     }
     Walkthrough::of(10).playToEnd(player);
+}
+
+/// A cloud in sight is on its way left, and it goes back to wait only once it has all but left the window: one that
+/// waited in sight, or vanished there, would be seen standing still or jumping back. Level 1 shows its sky from afar.
+TEST_P(PlayThrough, CloudsAreOnlySeenOnTheirWay) {
+    constexpr float kSliver = 4;  // more than a cloud travels in a frame
+    for (const int level : {0, 10, 1}) {
+        Player player({.window = GetParam()});
+        level == 0 ? void(player.waitUntil(Player::isIn<MainScreen>)) : player.enterLevel(level);
+        std::map<const Sprite*, std::pair<float, float>> inSight;  // where each was, and its right edge in the window
+        for (Time looked; looked < 42s; looked += player.frameTime) {
+            player.frame();
+            for (const auto& [cloud, last] : inSight)
+                ASSERT_TRUE(cloud->position().x < last.first || last.second < kSliver)
+                    << "level " << level << ", after " << looked.seconds();
+            inSight.clear();
+            for (const Sprite* cloud : Player::allSeen("View1_Cloud.png"))
+                inSight[cloud] = {cloud->position().x, cloud->parent()->toScene().around(cloud->box()).right()};
+        }
+    }
+}
+
+enum Edge : unsigned { Left = 1, Bottom = 2, Right = 4, Top = 8 };
+
+/// The distances from a node's place to the window's left, bottom, right and top edges.
+using Distances = std::array<float, 4>;
+using Hangings = std::map<std::string, Distances>;
+
+Distances distancesToEdges(const Node* node) {
+    const Point at = node->parent()->toScene()(node->position());
+    const Size window = view().visibleSize();
+    return {at.x, at.y, window.width - at.x, window.height - at.y};
+}
+
+constexpr std::pair<const char*, unsigned> kHanging[]{{"map HomeBtn.png", Left | Top},
+                                                      {"map more.png", Left | Top},
+                                                      {"map Brindlecove_Frame.png", Left | Bottom},
+                                                      {"map Common_Channel_Button.png", Left | Bottom},
+                                                      {"level SettingItem1.png", Left | Top},
+                                                      {"level NextBtn.png", Right | Top},
+                                                      {"loader more.png", Left | Bottom},
+                                                      {"loader Brindlecove_Frame.png", Right | Top},
+                                                      {"loader Common_Channel_Button.png", Right | Bottom}};
+
+Hangings hangingIn(Size window) {
+    Player player({.window = window, .ads = true});
+    Hangings found;
+    const auto note = [&](const std::string& scene) {
+        for (const auto& [name, edges] : kHanging)
+            if (std::string_view(name).starts_with(scene + " "))
+                found[name] = distancesToEdges(Player::seen(std::string_view(name).substr(scene.size() + 1)));
+    };
+    player.openMap();
+    note("map");
+    finishLevel10(player);
+    note("level");
+    player.tap(Player::seen("NextBtn.png"));
+    note("loader");
+    return found;
+}
+
+/// Buttons and the icon ad that hang at an edge keep the distance that they have on the design, and on a long window
+/// at most the inset that keeps them clear of its rounded corners.
+TEST_P(PlayThrough, WhatHangsAtAnEdgeStaysThere) {
+    constexpr float kInset = 35;
+    static const Hangings design = hangingIn({1136, 640});
+    const Hangings here = hangingIn(GetParam());
+    for (const auto& [name, edges] : kHanging)
+        for (int edge = 0; edge < 4; ++edge) {
+            if (!(edges & (1U << edge))) continue;
+            const float wanted = design.at(name)[edge];
+            EXPECT_THAT(here.at(name)[edge], testing::AllOf(testing::Ge(wanted - 1), testing::Le(wanted + kInset + 1)))
+                << name << " from the " << std::array{"left", "bottom", "right", "top"}[edge] << " edge";
+        }
+}
+
+/// The boxes of the leave popup's parts, from the middle of its card.
+std::vector<Rect> leavePopupIn(Size window) {
+    Player player({.window = window});
+    player.enterLevel(10);
+    player.wait(1.5s);
+    openLeavePopup(player);
+    const auto box = [](std::string_view picture) {
+        const Sprite* part = Player::seen(picture);
+        return part->toScene().around({{}, part->size()});
+    };
+    const Point card = box("Exit_Screen.png").middle();
+    std::vector<Rect> parts;
+    for (const char* picture : {"exit_Popup.png", "Yes_Button.png", "No_Button.png", "Moregames.png"})
+        parts.push_back({box(picture).origin - card, box(picture).size});
+    return parts;
+}
+
+TEST_P(PlayThrough, TheLeavePopupKeepsItsShapeAroundItsCard) {
+    static const std::vector<Rect> design = leavePopupIn({1136, 640});
+    const std::vector<Rect> here = leavePopupIn(GetParam());
+    for (std::size_t part = 0; part < design.size(); ++part) {
+        EXPECT_LT(distance(here[part].origin, design[part].origin), 1) << "part " << part;
+        EXPECT_LT(distance(here[part].size.middle(), design[part].size.middle()), 0.5) << "part " << part;
+    }
 }
 
 TEST_P(PlayThrough, ShellFillsTheWindow) {

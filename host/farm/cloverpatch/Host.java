@@ -12,6 +12,7 @@ public final class Host {
     private static final String USAGE = """
             usage: ./play [options]
               --size WxH   the window's size in pixels (default 1136x640)
+              --fullscreen fill the screen, at its own shape, as on a tablet
               --data DIR   where progress and paintings are kept (default: cloverpatch-farm in your data folder)
               --verbose    print a line for each call to the host, the ad SDK and analytics
               --ads        act as if an ad SDK were live: room for a banner, an icon frame, colours behind videos
@@ -20,6 +21,8 @@ public final class Host {
 
     private static int width = 1136;
     private static int height = 640;
+    private static boolean sized;
+    private static boolean fullScreen;
     private static String data = defaultDataFolder();
     private static boolean verbose;
     static boolean ads;
@@ -36,7 +39,7 @@ public final class Host {
             fail("cannot load the game: " + error.getMessage());
         }
         if (ads) RewardedVideo.load();
-        String error = run(width, height, assets, data);
+        String error = run(width, height, fullScreen, assets, data);
         if (error != null) fail(error);
     }
 
@@ -44,6 +47,7 @@ public final class Host {
         for (int i = 0; i < arguments.length; i++) {
             switch (arguments[i]) {
                 case "--size" -> parseSize(valueAt(arguments, ++i));
+                case "--fullscreen" -> fullScreen = true;
                 case "--data" -> data = valueAt(arguments, ++i);
                 case "--verbose" -> verbose = true;
                 case "--ads" -> ads = true;
@@ -54,6 +58,7 @@ public final class Host {
                 default -> fail("unknown option " + arguments[i] + "; --help lists the options");
             }
         }
+        if (sized && fullScreen) fail("--size is for a window, and --fullscreen takes the screen's own size");
     }
 
     private static String valueAt(String[] arguments, int index) {
@@ -67,6 +72,7 @@ public final class Host {
         height = size.matches() ? Integer.parseInt(size.group(2)) : 0;
         if (Math.min(width, height) < 16 || Math.max(width, height) > 8192)
             fail("--size needs WIDTHxHEIGHT, each from 16 to 8192, not " + text);
+        sized = true;
     }
 
     private static String defaultDataFolder() {
@@ -105,8 +111,11 @@ public final class Host {
 
     // In the library.
 
-    /** Plays on the calling thread until the game ends. Answers null, or what kept it from starting. */
-    private static native String run(int width, int height, String assetFolder, String dataFolder);
+    /**
+     * Plays on the calling thread until the game ends, in a window of the given size or on the whole screen. Answers
+     * null, or what kept it from starting.
+     */
+    private static native String run(int width, int height, boolean fullScreen, String assetFolder, String dataFolder);
     /** Only from within a call by the library. */
     private static native boolean confirm(String question);
     private static native void quit();

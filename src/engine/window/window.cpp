@@ -59,8 +59,8 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Window::Window(const std::string& title, Size size, SurfaceFormat format)
-    : size_(size), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+Window::Window(const std::string& title, std::optional<Size> size, SurfaceFormat format)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
     // Left to itself, SDL falls back to a window that nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
@@ -79,9 +79,12 @@ Window::Window(const std::string& title, Size size, SurfaceFormat format)
           {SDL_GL_STENCIL_SIZE, format.stencil},
           {SDL_GL_MULTISAMPLESAMPLES, format.multisamples}})
         SDL_GL_SetAttribute(attribute, value);
+    SDL_DisplayMode screen{};
+    if (!size && SDL_GetDesktopDisplayMode(0, &screen) != 0) throw failure("cannot tell the size of the screen");
+    size_ = size.value_or(Size{screen.w, screen.h});
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(size.width), static_cast<int>(size.height),
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+                                   static_cast<int>(size_.width), static_cast<int>(size_.height),
+                                   SDL_WINDOW_OPENGL | (size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP)));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw failure("cannot open a window with OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/current.h"
@@ -15,8 +16,12 @@ namespace engine {
 /// A desktop window with an OpenGL ES 2 context. The mouse or a touch screen is the finger, Escape the back key.
 class Window : public Current<Window> {
 public:
-    /// Throws std::runtime_error, with a sentence for the user, when there is no display or no such context.
-    Window(const std::string& title, Size size, SurfaceFormat format);
+    /// Without a size it fills the screen, at the screen's own shape. Throws std::runtime_error, with a sentence for
+    /// the user, when there is no display or no such context.
+    Window(const std::string& title, std::optional<Size> size, SurfaceFormat format);
+
+    /// The size at launch, in pixels; the picture keeps this shape when the window is resized.
+    Size size() const { return size_; }
 
     /// Runs the frame loop of the current runtime until the game ends or the window is closed.
     void run(Application& application);
