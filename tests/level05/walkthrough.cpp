@@ -1,7 +1,6 @@
 #include "player/walkthrough.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "player/arrow_moves.h"
 
@@ -24,21 +23,6 @@ void roll(Player& player, const Sprite* machine) {
     if (!bringToArrow(player, machine, name, {-80, 50})) return;
     player.wait(0.7s);
     player.shot(name);
-}
-
-/// Where the fingertip of a hint hand sets off and where it arrives, in the scene. It glides from one to the other
-/// over and over, jumping back each time; the first jump may be its coming, so the second is measured.
-std::pair<Point, Point> glideOf(Player& player, const Sprite* hand) {
-    const auto fingertip = [hand] { return hand->toScene()(hand->middle() + Point{-8, 20}); };
-    Point before = fingertip(), after = before;
-    for (int jump = 0; jump < 2; ++jump)
-        player.waitUntil(
-            [&] {
-                before = std::exchange(after, fingertip());
-                return distance(before, after) > 10;
-            },
-            2s);
-    return {after, before};
 }
 
 void mendMachine(Player& player, const Sprite* machine) {

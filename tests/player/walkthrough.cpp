@@ -1,5 +1,7 @@
 #include "player/walkthrough.h"
 
+#include <utility>
+
 #include "engine/widgets/scroll_view.h"
 #include "screens/level_table.h"
 #include "screens/loading_screen.h"
@@ -58,6 +60,19 @@ void playOneRound(Player& player, const std::function<void(int)>& onEntering) {
     }
 }
 
+std::pair<Point, Point> glideOf(Player& player, const Sprite* hand) {
+    const auto fingertip = [hand] { return *Player::tipOf(hand); };
+    Point before = fingertip(), after = before;
+    for (int jump = 0; jump < 2; ++jump)
+        player.waitUntil(
+            [&] {
+                before = std::exchange(after, fingertip());
+                return distance(before, after) > 10;
+            },
+            2s);
+    return {after, before};
+}
+
 void pickFromList(Player& player, std::string_view pictures, int number) {
     const Sprite* thumbnail = Player::all(numbered(pictures, number)).at(0);
     const Node* list = thumbnail->parent()->parent();
@@ -77,7 +92,8 @@ void pickFromList(Player& player, std::string_view pictures, int number) {
 bool moveInKnitting(Player& player, int wool) {
     if (!Player::seen("HorseClothPop_Girl.png")) return false;
     if (const Sprite* hand = Player::ready("HorseClothPop_Hand_2.png")) {
-        player.press(Player::where(hand));
+        const Sprite* hint = Player::seen("Common_hand.png");
+        player.press(hint ? *Player::tipOf(hint) : Player::where(hand));
         player.rub(player.finger(), 400, [&] { return hand->opacity() != Ready; });
         player.shot("knitting");
     } else if (const Sprite* done = Player::ready("Popup_DoneBtn.png")) {

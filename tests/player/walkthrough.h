@@ -30,6 +30,10 @@ void pressNext(Player& player);
 void playOneRound(
     Player& player, const std::function<void(int level)>& onEntering = [](int) {});
 
+/// Where the fingertip of a hint hand sets off and where it arrives. It glides from one to the other over and over,
+/// jumping back each time; the first jump may be its coming, so the second is measured.
+std::pair<Point, Point> glideOf(Player& player, const Sprite* hand);
+
 /// Scrolls the list until thumbnail `number` is in view, and taps it.
 void pickFromList(Player& player, std::string_view pictures, int number);
 
