@@ -10,8 +10,8 @@ namespace {
 void water(Player& player, const Sprite* can) {
     const bool tomatoes = player.timesPlayed("pouring_salt.mp3") > 0;
     const std::string name = tomatoes ? "tomatoes" : "plants";
-    // The water lands to the right of the finger and below it, and the plants come up under their arrows.
-    if (!bringToArrow(player, can, name, {100, tomatoes ? -100 : -35})) return;
+    // The water lands to the right of the finger and below it.
+    if (!bringToArrow(player, can, name, {100, -100})) return;
     player.rub(player.finger(), 60);
     player.shot(name + "-watering");
     player.rub(player.finger(), 40);
@@ -20,7 +20,7 @@ void water(Player& player, const Sprite* can) {
 void roll(Player& player, const Sprite* machine) {
     const bool second = Player::allSeen("V5_Grass.png").size() == 1;
     const std::string name = !second ? "first-patch" : player.timesPlayed("TapSFX6.mp3") ? "second-patch" : "breakdown";
-    if (!bringToArrow(player, machine, name, {-80, 50})) return;
+    if (!bringToArrow(player, machine, name, {-80, 0})) return;
     player.wait(0.7s);
     player.shot(name);
 }
@@ -85,7 +85,7 @@ void nextMove(Player& player) {
     } else if (const Sprite* machine = Player::ready("V5_PnlTool_Machine.png")) {
         roll(player, machine);
     } else if (const Sprite* seeds = Player::ready("V3_Pnl_Tool_4.png")) {
-        if (!bringToArrow(player, seeds, "seeds", {-50, -80})) return;
+        if (!bringToArrow(player, seeds, "seeds", {-50, -100})) return;
         player.rub(player.finger(), 40);
         player.shot("sowing");
     } else if (const Sprite* brush = Player::ready("V4_PnlTool_ThumbBrush.png")) {
