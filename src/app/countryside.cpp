@@ -1,15 +1,20 @@
 #include "app/countryside.h"
 
+#include "app/layout.h"
 #include "app/motions.h"
 
 namespace farm {
 namespace {
 
+/// As far from the design's middle as `x`, measured in widths of the window: a cloud that waits out of sight at
+/// 1136 x 640 waits out of sight in a wider window too.
+float widened(float x) { return kMiddle.x + (x - kMiddle.x) * (ViewResolutionSize.width / screenSize.width); }
+
 void cloudAction(Node* parent, const Sky& sky) {
     for (int number = 1; number <= 5; ++number) {
-        const Point start{sky.cloudStartX, randomInt(sky.lowestCloud, sky.highestCloud)};
+        const Point start{widened(sky.cloudStartX), randomInt(sky.lowestCloud, sky.highestCloud)};
         parent->add<Sprite>("View1_Cloud.png", start, {.scale = sky.cloudScale})
-            ->run(forever(delay(5s * number), moveTo(30s, {-200, start.y}), place(start)));
+            ->run(forever(delay(5s * number), moveTo(30s, {widened(-200), start.y}), place(start)));
     }
 }
 
