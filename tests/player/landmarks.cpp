@@ -76,15 +76,16 @@ void Landmarks::look() {
     std::vector<const Sprite*> ignored;
     std::vector<const ParticleSystem*> systems;
     collect(*scenes().running(), ignored, systems);
-    std::vector<std::pair<const Node*, Point>> sparkles;
+    std::vector<Emitter> emitters;
     for (const ParticleSystem* system : systems) {
-        if (!system->emitting()) continue;
-        const Point at = system->toScene()({});
-        const auto was = std::ranges::find(sparkles_, system, &std::pair<const Node*, Point>::first);
-        if (was == sparkles_.end() || distance(was->second, at) > 1) note("sparkle", at);
-        sparkles.emplace_back(system, at);
+        const auto was = std::ranges::find(emitters_, system, &Emitter::system);
+        // A burst that a touch starts has stopped emitting by the end of the frame, but it has been moved to its place.
+        const bool moved = was != emitters_.end() && distance(was->place, system->position()) > 1;
+        const bool began = system->emitting() && (was == emitters_.end() || !was->emitting);
+        if (moved || began) note("sparkle", system->toScene()({}));
+        emitters.push_back({system, system->position(), system->emitting()});
     }
-    sparkles_ = std::move(sparkles);
+    emitters_ = std::move(emitters);
 }
 
 }  // namespace farm

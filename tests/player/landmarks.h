@@ -29,7 +29,12 @@ private:
     void note(std::string mark, Point at);
 
     std::vector<std::pair<const Sprite*, Point>> hints_;
-    std::vector<std::pair<const Node*, Point>> sparkles_;
+    struct Emitter {
+        const Node* system;
+        Point place;  // in its parent
+        bool emitting;
+    };
+    std::vector<Emitter> emitters_;
     std::vector<Landmark> seen_;
 };
 
