@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/widgets/particle_system.h"
 #include "platform/orbenza.h"
 #include "player/arrow_moves.h"
@@ -216,6 +218,20 @@ TEST_P(Level5Painting, LandsOnTheScarecrowWhereItWasPaintedAndNowhereElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Level5Painting, testing::ValuesIn(windowShapes()), nameOfShape);
+
+/// The yard reaches every edge of the window, and the clouds wait out of sight before they drift across it.
+class Level5Window : public testing::TestWithParam<Size> {};
+
+TEST_P(Level5Window, ShowsTheYardToItsEdgesAndNoCloudBeforeItsTime) {
+    Player player({.window = GetParam()});
+    player.enterLevel(5);
+    const Sprite* yard = Player::seen("V5_Background.png");
+    const Rect box = yard->toScene().around({{}, yard->size()});
+    const Size window = view().visibleSize();
+    EXPECT_TRUE(box.contains({0, 0}) && box.contains({window.width, window.height}));
+    EXPECT_THAT(Player::allSeen("View1_Cloud.png"), testing::IsEmpty());
+}
+INSTANTIATE_TEST_SUITE_P(, Level5Window, testing::ValuesIn(windowShapes()), nameOfShape);
 
 }  // namespace
 }  // namespace farm

@@ -1,7 +1,6 @@
 #include "player/walkthrough.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "player/arrow_moves.h"
 
@@ -11,8 +10,8 @@ namespace {
 void water(Player& player, const Sprite* can) {
     const bool tomatoes = player.timesPlayed("pouring_salt.mp3") > 0;
     const std::string name = tomatoes ? "tomatoes" : "plants";
-    // The water lands to the right of the finger and below it, and the plants come up under their arrows.
-    if (!bringToArrow(player, can, name, {100, tomatoes ? -100 : -35})) return;
+    // The water lands to the right of the finger and below it.
+    if (!bringToArrow(player, can, name, {100, -100})) return;
     player.rub(player.finger(), 60);
     player.shot(name + "-watering");
     player.rub(player.finger(), 40);
@@ -21,24 +20,9 @@ void water(Player& player, const Sprite* can) {
 void roll(Player& player, const Sprite* machine) {
     const bool second = Player::allSeen("V5_Grass.png").size() == 1;
     const std::string name = !second ? "first-patch" : player.timesPlayed("TapSFX6.mp3") ? "second-patch" : "breakdown";
-    if (!bringToArrow(player, machine, name, {-80, 50})) return;
+    if (!bringToArrow(player, machine, name, {-80, 0})) return;
     player.wait(0.7s);
     player.shot(name);
-}
-
-/// Where the fingertip of a hint hand sets off and where it arrives, in the scene. It glides from one to the other
-/// over and over, jumping back each time; the first jump may be its coming, so the second is measured.
-std::pair<Point, Point> glideOf(Player& player, const Sprite* hand) {
-    const auto fingertip = [hand] { return hand->toScene()(hand->middle() + Point{-8, 20}); };
-    Point before = fingertip(), after = before;
-    for (int jump = 0; jump < 2; ++jump)
-        player.waitUntil(
-            [&] {
-                before = std::exchange(after, fingertip());
-                return distance(before, after) > 10;
-            },
-            2s);
-    return {after, before};
 }
 
 void mendMachine(Player& player, const Sprite* machine) {
@@ -46,7 +30,7 @@ void mendMachine(Player& player, const Sprite* machine) {
     const auto plug = [&](const std::string& name) {
         const std::vector<Sprite*> hands = Player::all("Common_hand.png");
         const auto hand = std::ranges::find(hands, machine->parent(), &Node::parent);
-        const auto [grip, socket] = glideOf(player, *hand);
+        const auto [grip, socket] = player.watchGlide(*hand);
         player.shot(name);
         player.press(grip);
         player.dragTo(lerp(grip, socket, 0.25F), 3);
@@ -101,7 +85,7 @@ void nextMove(Player& player) {
     } else if (const Sprite* machine = Player::ready("V5_PnlTool_Machine.png")) {
         roll(player, machine);
     } else if (const Sprite* seeds = Player::ready("V3_Pnl_Tool_4.png")) {
-        if (!bringToArrow(player, seeds, "seeds", {-50, -80})) return;
+        if (!bringToArrow(player, seeds, "seeds", {-50, -100})) return;
         player.rub(player.finger(), 40);
         player.shot("sowing");
     } else if (const Sprite* brush = Player::ready("V4_PnlTool_ThumbBrush.png")) {

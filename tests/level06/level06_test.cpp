@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "engine/storage/store.h"
@@ -42,6 +44,20 @@ auto bubblesBeforeTheLastMove(Player& player, Point fingerFromBubble, int opacit
     player.lift();
     return before;
 }
+
+/// The yard reaches every edge of the window, and the clouds wait out of sight before they drift across it.
+class Level6Window : public testing::TestWithParam<Size> {};
+
+TEST_P(Level6Window, ShowsTheYardToItsEdgesAndNoCloudBeforeItsTime) {
+    Player player({.window = GetParam()});
+    player.enterLevel(6);
+    const Sprite* yard = Player::seen("V6_BG.png");
+    const Rect box = yard->toScene().around({{}, yard->size()});
+    const Size window = view().visibleSize();
+    EXPECT_TRUE(box.contains({0, 0}) && box.contains({window.width, window.height}));
+    EXPECT_THAT(Player::allSeen("View1_Cloud.png"), testing::IsEmpty());
+}
+INSTANTIATE_TEST_SUITE_P(, Level6Window, testing::ValuesIn(windowShapes()), nameOfShape);
 
 TEST(Level6, NinetyBubblesOfFiveMovesAreSoapedAndNinetyFiveRinsed) {
     Player player({.window = kWide});

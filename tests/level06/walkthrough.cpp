@@ -1,5 +1,7 @@
 #include "player/walkthrough.h"
 
+#include <algorithm>
+
 namespace farm {
 namespace {
 
@@ -32,30 +34,40 @@ void wash(Player& player, const std::string& step, Point fingerFromBubble, int g
     player.shot(step + "-done");
 }
 
+/// The pumps, the bottle and the can work where the finger is, which goes to the arrow's point.
 void carryToArrow(Player& player, const std::string& step) {
     const Sprite* arrow = Player::seen("common_ArrowIndication.png");
     if (!arrow) return;
-    player.dragTo(lerp(player.finger(), Player::where(arrow), 0.4F), 4);
+    player.dragTo(lerp(player.finger(), *Player::tipOf(arrow), 0.4F), 4);
     player.shot(step + "-in-hand");
-    player.dragTo(Player::where(arrow));
+    player.dragTo(*Player::tipOf(arrow));
 }
 
 void unscrew(Player& player) {
     const Sprite* ring = Player::seen("round_Indicator.png");
     if (!ring) return;
     player.shot("drill-in-hand");
-    player.moveTo(Player::where(ring) - Point{50, 60});
+    constexpr Point kBit{50, 60};
+    player.moveTo(*Player::tipOf(ring) - kBit);
     player.wait(1s);
     player.shot("drilling");
 }
 
 void weld(Player& player) {
+    constexpr std::string_view kCracks = "V6_Tractor_WeldingCrack_%d.png";
+    constexpr Point kFlame{-100, 60};
     player.shot("welder-in-hand");
-    for (const Sprite* crack : Player::allSeen("V6_Tractor_WeldingCrack_%d.png")) {
-        const Point finger = Player::where(crack) + Point{100, -60};
-        player.rub(finger, 40, [&] { return crack->opacity() == 0; });
+    // A ring goes as soon as the flame reaches its crack, so their places are taken first.
+    std::vector<Point> rings;
+    for (const Sprite* ring : Player::allSeen("round_Indicator.png")) rings.push_back(*Player::tipOf(ring));
+    for (const Point ring : rings) {
+        const auto welded = [ring] {
+            return std::ranges::none_of(Player::allSeen(kCracks),
+                                        [&](const Sprite* crack) { return distance(Player::where(crack), ring) < 30; });
+        };
+        player.rub(ring - kFlame, 40, welded);
         player.shot("welding");
-        player.rub(finger, 200, [&] { return crack->opacity() == 0; });
+        player.rub(ring - kFlame, 200, welded);
     }
 }
 
@@ -66,7 +78,7 @@ void tapWhereTheHandPoints(Player& player) {
     for (const auto& [picture, step] : targets) {
         if (!Player::ready(picture)) continue;
         player.shot(std::string(step) + "-waits");
-        player.tap(Player::seen("head_click%d.png"));
+        player.tap(*Player::tipOf(Player::seen("head_click%d.png")));
         player.wait(0.5s);
         player.shot(std::string(step) + "-tapped");
     }

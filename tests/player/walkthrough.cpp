@@ -77,7 +77,8 @@ void pickFromList(Player& player, std::string_view pictures, int number) {
 bool moveInKnitting(Player& player, int wool) {
     if (!Player::seen("HorseClothPop_Girl.png")) return false;
     if (const Sprite* hand = Player::ready("HorseClothPop_Hand_2.png")) {
-        player.press(Player::where(hand));
+        const Sprite* hint = Player::seen("Common_hand.png");
+        player.press(hint ? *Player::tipOf(hint) : Player::where(hand));
         player.rub(player.finger(), 400, [&] { return hand->opacity() != Ready; });
         player.shot("knitting");
     } else if (const Sprite* done = Player::ready("Popup_DoneBtn.png")) {

@@ -1,6 +1,19 @@
 #include "levels/kit/knitting_popup.h"
 
+#include "levels/kit/hints.h"
+
 namespace farm {
+namespace {
+
+/// The hints that point at the two knitting hands, and the way that each sways.
+struct Hint {
+    Point at;
+    float rotation;
+    Point firstStep;
+};
+constexpr std::array<Hint, 2> kHints{{{{410, 300}, 90, {0, 80}}, {{748, 400}, -90, {0, -80}}}};
+
+}  // namespace
 
 KnittingPopup::KnittingPopup(LevelFrame& frame, std::string_view clothPicture, RewardPopup& rewards, int rewardGroup)
     : TaskPopup(frame) {
@@ -14,13 +27,8 @@ KnittingPopup::KnittingPopup(LevelFrame& frame, std::string_view clothPicture, R
     addBox();
     doneButton_ = add("Popup_DoneBtn.png", {862, 222}, {.scale = 0.6, .hidden = true});
     doneButton_->run(pulse(0.5, 0.6));
-    hints_ = {addHint({410, 300}, 90, 80), addHint({748, 400}, -90, -80)};
-}
-
-Sprite* KnittingPopup::addHint(Point at, float rotation, float firstStep) {
-    Sprite* hint = add("Common_hand.png", at, {.rotation = rotation, .hidden = true});
-    hint->run(forever(sway({0, firstStep}, 0.8s)));
-    return hint;
+    for (int hint = 0; hint < std::ssize(kHints); ++hint)
+        hints_[hint] = add("Common_hand.png", kHints[hint].at, {.rotation = kHints[hint].rotation, .hidden = true});
 }
 
 void KnittingPopup::ClothPopupOpn() {
@@ -32,7 +40,7 @@ void KnittingPopup::touchBegan(const Touch& touch) {
     if (takes(knitHand1_, touch) || takes(knitHand2_, touch)) {
         tapSound();
         knitting_ = true;
-        for (Sprite* hint : hints_) hint->hide();
+        for (Sprite* hint : hints_) stopAndHide(hint);
     }
     if (takes(doneButton_, touch)) confirmWool();
 }
@@ -53,7 +61,13 @@ void KnittingPopup::confirmWool() {
 }
 
 void KnittingPopup::offerHands() {
-    for (Sprite* hint : hints_) hint->show();
+    // Each time from the start of its sway, so that the hint shows its whole gesture.
+    for (int hint = 0; hint < std::ssize(kHints); ++hint) {
+        hints_[hint]->stopActions();
+        hints_[hint]->setPosition(kHints[hint].at);
+        hints_[hint]->show();
+        hints_[hint]->run(forever(sway(kHints[hint].firstStep, 0.8s)));
+    }
     knitHand1_->setOpacity(Ready);
     knitHand2_->setOpacity(Ready);
 }

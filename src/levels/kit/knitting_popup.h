@@ -26,7 +26,6 @@ protected:
     virtual void finished() = 0;
 
 private:
-    Sprite* addHint(Point at, float rotation, float firstStep);
     void confirmWool();
     void offerHands();
     void stopKnitting();
