@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/mailbox.h"
 #include "engine/widgets/particle_system.h"
@@ -245,17 +246,17 @@ std::vector<Sprite*> Player::hintsSeen() {
 }
 
 std::pair<Point, Point> Player::watchGlide(const Sprite* hand) {
-    Point last = *tipOf(hand);
-    Point heading;
-    for (const Time end = now_ + 10s; now_ < end && hand->visible();) {
-        frame();
-        const Point tip = *tipOf(hand);
-        const Point step = tip - last;
-        if (step.x * heading.x + step.y * heading.y < 0) return {tip, last};
-        if (step != Point{}) heading = step;
-        last = tip;
-    }
-    throw std::runtime_error("the hand shows no drag");
+    const auto fingertip = [hand] { return *tipOf(hand); };
+    Point before = fingertip(), after = before;
+    // The first jump may be the hand's coming, so the second is measured.
+    for (int jump = 0; jump < 2; ++jump)
+        waitUntil(
+            [&] {
+                before = std::exchange(after, fingertip());
+                return distance(before, after) > 10;
+            },
+            2s);
+    return {after, before};
 }
 
 Point Player::inWindow(Point point) {

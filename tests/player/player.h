@@ -90,7 +90,7 @@ public:
     static std::optional<Point> tipOf(const Sprite* hint);
     /// Every hint that can be seen, in the order of the tree.
     static std::vector<Sprite*> hintsSeen();
-    /// Watches a hand that shows a drag over and over, until it starts again: where its fingertip sets off, and where
+    /// Watches a hand that shows a drag over and over, jumping back each time: where its fingertip sets off, and where
     /// it was last before it jumped back.
     std::pair<Point, Point> watchGlide(const Sprite* hand);
     /// The nearest point that a finger can reach.
