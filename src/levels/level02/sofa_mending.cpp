@@ -24,8 +24,7 @@ SofaMending::SofaMending(LevelFrame& frame, Room& room, std::function<void()> do
     addBox();
     spots_ = scatter(layer_, kNail, kSpots, {.hidden = true});
     leg_ = {frame, add("V2_SofaPop_MovePayo.png", kLegHome + kOffRight, {.opacity = Inert}), 130};
-    bowl_.emplace(frame, NailBowl::Look{kNail, {283, 102}, 100, {GameLayerPositionX, 0}}, spots_,
-                  [this] { bringHammer(); });
+    bowl_.emplace(frame, NailBowl::Look{kNail, {283, 102}, 100}, spots_, [this] { bringHammer(); });
     include(*bowl_);
     hammer_ = {frame, addHammer(layer_), 100};
 }
