@@ -49,7 +49,7 @@ void EggPainting::touchBegan(const Touch& touch) {
 }
 
 void EggPainting::wear(const std::shared_ptr<Sprite>& picture) {
-    frame_.celebrate(beside(*egg_, kSparkleFromEgg, *frame_.level()));
+    frame_.celebrate(*egg_, kSparkleFromEgg);
     if (picture) eggClip_->add(picture, {792, -439}, {.z = 10, .scale = 0.4});
     done_();
 }

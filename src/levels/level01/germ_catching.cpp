@@ -58,7 +58,7 @@ void Magnifier::arrived() {
 }
 
 void Magnifier::goHome() {
-    frame_.celebrate(beside(*dog_.body(), kDogSparkle, *frame_.level()));
+    frame_.celebrate(*dog_.body(), kDogSparkle);
     inHand_->run(delay(0.5s), sound("Panel Exit.mp3"), swingHome([this] { panel_.nextTool(); }));
 }
 

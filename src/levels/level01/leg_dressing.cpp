@@ -101,7 +101,7 @@ void LegDressing::cream(Sprite* spot) {
     const auto stopSqueezing = [this, spot] {
         squirt_->hide();
         audio().stopAllEffects();
-        frame_.sparkle(beside(*spot, {}, *frame_.level()));
+        frame_.sparkle(*spot);
     };
     tube_->run(moveTo(0.5s, spot->position() + Point{95, 0}), sound("Panel Entry.mp3"), backOut(rotateBy(0.5s, -90)),
                call(squeeze), moveBy(2s, {0, -100}), call(stopSqueezing), backOut(rotateTo(0.5s, 0)),
@@ -134,7 +134,7 @@ void LegDressing::stickPlaster() {
     stuck->setOpacity(Inert);
     stuck->setScale(0);
     stuck->run(backOut(scaleTo(0.5s, 1)));
-    frame_.sparkle(beside(*stuck, {}, *frame_.level()));
+    frame_.sparkle(*stuck);
     if (++plasterStage_ <= std::ssize(outlines_)) return;
 
     dog_.wearPlaster();
@@ -150,7 +150,7 @@ Plaster::Plaster(ToolPanel& panel, Dog& dog, HintRings& hintRings)
                 beside(*dog.body(), kArrowOverLeg, *panel.frame().level())),
       dog_(dog),
       popup_(panel.frame(), dog, hintRings, [this] {
-          frame_.sparkle(beside(*dog_.body(), kDogSparkle, *frame_.level()));
+          frame_.sparkle(*dog_.body(), kDogSparkle);
           panel_.nextTool();
       }) {}
 

@@ -28,7 +28,7 @@ void NoseWiping::work(Point finger) {
     if (frame_.playAtMostEvery(1.6s, "towel.mp3")) whimper();
 
     if (!rubAway(*found, 3)) return;
-    frame_.sparkle(beside(*dog_.body(), kNoseFromDog, *frame_.level()));
+    frame_.sparkle(*dog_.body(), kNoseFromDog);
     if (++stepCounter_ < std::ssize(dog_.drips())) return;
 
     dog_.smile();

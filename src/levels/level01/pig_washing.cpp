@@ -47,7 +47,7 @@ void PigWashing::finishBubble(const BubbleGroup& group, Sprite* bubble, int fini
     bubble->setOpacity(finished);
     ++stepCounter_;
     if (std::ranges::count(group.bubbles, finished, &Sprite::opacity) < std::ssize(group.bubbles)) return;
-    frame_.sparkle(beside(*group.pig, group.sparkle, *frame_.level()));
+    frame_.sparkle(*group.pig, group.sparkle);
     SoapToolcheckComp();
 }
 

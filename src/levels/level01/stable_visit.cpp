@@ -51,7 +51,7 @@ void StableVisit::enterStable() {
 void StableVisit::comeBack() {
     horse_.shoe()->show();
     horse_.putOnCloth(call([this] {
-        frame_.celebrate(beside(*horse_.body(), kSparkleFromHorse, *frame_.level()));
+        frame_.celebrate(*horse_.body(), kSparkleFromHorse);
         done_();
     }));
 }
