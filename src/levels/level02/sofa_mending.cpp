@@ -63,7 +63,7 @@ void SofaMending::fitLeg() {
     seat_->setPosition(seat_->position() - kPush);
     seat_->show();
     seat_->run(moveBy(0.5s, kPush), call([this] {
-                   sparkleOn(seat_);
+                   frame_.sparkle(*seat_);
                    frame_.praise();
                    bowl_->offer();
                }));
@@ -89,18 +89,16 @@ void SofaMending::strikeNailInReach() {
 }
 
 void SofaMending::endHammering(const Sprite* spot) {
-    sparkleOn(spot);
+    frame_.sparkle(*spot);
     if (++nailsHammered_ < spots_.size()) return hammer_->run(hammer_.flyHome(), fadeTo(0s, Ready), pulse(kBeat));
 
     frame_.praise();
     const auto gone = [this] {
         room_.sofa->setPicture("BedRoom_Sofa_2.png");
-        frame_.sparkle({933, 237});
+        frame_.sparkle(*room_.sofa, {-28, 37});
         done_();
     };
     hammer_->run(slideOutLeft(), call([this, gone] { close(gone); }));
 }
-
-void SofaMending::sparkleOn(const Sprite* part) { frame_.sparkle(part->position() + Point{GameLayerPositionX, 0}); }
 
 }  // namespace farm::level02
