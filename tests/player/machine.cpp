@@ -59,7 +59,8 @@ std::vector<Size> windowShapesAsked(std::string_view list) {
         int width = 0, height = 0;
         char rest = 0;
         if (std::sscanf(shape.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width < height || height <= 0)
-            throw std::invalid_argument("CLOVERPATCH_WINDOWS: \"" + shape + "\" is not a landscape shape like 1728x1080");
+            throw std::invalid_argument("CLOVERPATCH_WINDOWS: \"" + shape +
+                                        "\" is not a landscape shape like 1728x1080");
         shapes.emplace_back(width, height);
     }
     return shapes;
@@ -131,6 +132,20 @@ Image Machine::screen() {
 Pixel pixelAt(const Image& screen, Point scenePoint) {
     const Point pixel = view().toPixels(scenePoint);
     return screen.at(static_cast<int>(pixel.x), screen.height - 1 - static_cast<int>(pixel.y));
+}
+
+int bareEdgePixels(const Image& screen) {
+    int bare = 0;
+    const auto look = [&](int x, int y) { bare += screen.at(x, y) == Pixel{0, 0, 0, 255}; };
+    for (int x = 0; x < screen.width; x += 4) {
+        look(x, 0);
+        look(x, screen.height - 1);
+    }
+    for (int y = 0; y < screen.height; y += 4) {
+        look(0, y);
+        look(screen.width - 1, y);
+    }
+    return bare;
 }
 
 }  // namespace farm
