@@ -311,22 +311,6 @@ TEST_P(Level1Home, JustBeforeTheStableComesOrGoesAsksFirst) {
 // The question comes 24 frames after the press.
 INSTANTIATE_TEST_SUITE_P(FramesBefore, Level1Home, testing::Values(3, 24));
 
-/// How many pixels along the window's edges show the bare black behind the scene, one in four of them.
-int bareEdgePixels(Player& player) {
-    const Image screen = player.screen();
-    int bare = 0;
-    const auto look = [&](int x, int y) { bare += screen.at(x, y) == Pixel{0, 0, 0, 255}; };
-    for (int x = 0; x < screen.width; x += 4) {
-        look(x, 0);
-        look(x, screen.height - 1);
-    }
-    for (int y = 0; y < screen.height; y += 4) {
-        look(0, y);
-        look(screen.width - 1, y);
-    }
-    return bare;
-}
-
 class Level1Window : public testing::TestWithParam<Size> {};
 
 TEST_P(Level1Window, IsFilledByTheYardFromAfarAndCloseByAndByTheStable) {
@@ -335,11 +319,11 @@ TEST_P(Level1Window, IsFilledByTheYardFromAfarAndCloseByAndByTheStable) {
     const Walkthrough& walkthrough = Walkthrough::of(1);
     walkthrough.playUntil(player, [] { return Player::ready("V1_PnlTool_Soap.png"); });
     player.wait(1s);
-    EXPECT_EQ(bareEdgePixels(player), 0) << "from afar";
+    EXPECT_EQ(bareEdgePixels(player.screen()), 0) << "from afar";
 
     player.press(Player::where(Player::ready("V1_PnlTool_Soap.png")));
     player.wait(0.6s);
-    EXPECT_EQ(bareEdgePixels(player), 0) << "at the pigs";
+    EXPECT_EQ(bareEdgePixels(player.screen()), 0) << "at the pigs";
     player.lift();
 
     walkthrough.playUntil(player, [] { return Player::ready(kHorse); });
@@ -347,7 +331,7 @@ TEST_P(Level1Window, IsFilledByTheYardFromAfarAndCloseByAndByTheStable) {
     player.tap(Player::ready(kHorse));
     ASSERT_TRUE(player.waitUntil(Player::isIn<HorseCleanView1>));
     player.wait(2s);
-    EXPECT_EQ(bareEdgePixels(player), 0) << "in the stable";
+    EXPECT_EQ(bareEdgePixels(player.screen()), 0) << "in the stable";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Level1Window, testing::ValuesIn(windowShapes()), nameOfShape);
