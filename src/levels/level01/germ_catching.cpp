@@ -52,7 +52,7 @@ void Magnifier::becomeCurrent() {
 
 void Magnifier::arrived() {
     restIcon(Inert);
-    inHand_->setPosition(beside(*dog_.body(), kMagnifierOnDog, *frame_.level()));
+    inHand_->setPosition(beside(*dog_.body(), kMagnifierOnDog, *inHand_->parent()));
     inHand_->run(repeat(3, sequence(scaleTo(0.3s, 0.9), scaleTo(0.2s, 1))));
     frame_.hold(1.5s, [this] { popup_.GermsPopupOpen(); });
 }

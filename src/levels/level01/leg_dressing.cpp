@@ -155,7 +155,7 @@ Plaster::Plaster(ToolPanel& panel, Dog& dog, HintRings& hintRings)
       }) {}
 
 void Plaster::arrived() {
-    shrinkAwayAt(beside(*dog_.body(), kPlasterOnLeg, *frame_.level()), [this] { popup_.DogLegPopupOpen(); });
+    shrinkAwayAt(beside(*dog_.body(), kPlasterOnLeg, *inHand_->parent()), [this] { popup_.DogLegPopupOpen(); });
 }
 
 }  // namespace farm::level01
