@@ -31,10 +31,8 @@ void AnimalClean_View1::init() {
     addScenery();
     clearing_.emplace(frame_, dungOn(this), hintRings_, [this] { tools_->SidePanelCome(); });
     addAnimals();
-    Layer* yard = frame_.game();
-    // The yard scales about the design's middle, so that it is framed alike, and filled, at every window shape.
-    yard->setAnchor({kMiddle.x / yard->size().width, kMiddle.y / yard->size().height});
-    camera_.emplace(yard, 0.5F, Point{-350, 200});
+    scaleAboutDesignMiddle(*frame_.game());
+    camera_.emplace(frame_.game(), 0.5F, Point{-350, 200});
     addTools();
     eggPainting_.emplace(frame_, rewards_, [this] { finishPart(eggDone_); });
     stableVisit_.emplace(frame_, *horse_, [this] { finishPart(horseDone_); });

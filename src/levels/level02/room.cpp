@@ -12,8 +12,7 @@ constexpr Setup kHanging{.anchor = Point{0.5, 1}};
 
 Room::Room(LevelFrame& frame) : camera(frame.game(), 0.5, {-350, 200}) {
     Layer* room = frame.game();
-    // The room scales about the design's middle, so that it is framed alike, and filled, at every window shape.
-    room->setAnchor({kMiddle.x / room->size().width, kMiddle.y / room->size().height});
+    scaleAboutDesignMiddle(*room);
     frame.addTiles("BedRoom_BG_%d.png");
     fireGlow = room->add<Sprite>("BedRoom_FireGlow.png", kHearth, {.hidden = true});
     fireGlow->run(forever(fadeTo(0.5s, 50), fadeTo(0.5s, 255)));
