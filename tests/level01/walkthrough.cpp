@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "player/walkthrough.h"
 
 #include "levels/level01/horse_clean_view.h"
@@ -40,19 +42,20 @@ bool carryToHint(Player& player, const Sprite* thing, std::string_view hintPictu
 
 /// Watches a hand that glides and jumps back, for one glide: where its fingertip starts, and where it ends.
 std::pair<Point, Point> watchGlide(Player& player, const Sprite* hand) {
+    Point last = *Player::tipOf(hand);
     const auto jumpsBack = [&] {
-        const Point before = *Player::tipOf(hand);
-        player.frame();
-        return distance(*Player::tipOf(hand), before) > 50;
+        const Point now = *Player::tipOf(hand);
+        return distance(std::exchange(last, now), now) > 50;
     };
-    for (int frame = 0; frame < 300 && !jumpsBack(); ++frame) {
-    }
-    const Point from = *Player::tipOf(hand);
+    player.waitUntil(jumpsBack, 3s);
+    const Point from = last;
     Point to = from;
-    for (int frame = 0; frame < 300; ++frame) {
-        to = *Player::tipOf(hand);
-        if (jumpsBack()) break;
-    }
+    player.waitUntil(
+        [&] {
+            to = last;
+            return jumpsBack();
+        },
+        3s);
     return {from, to};
 }
 
