@@ -146,7 +146,7 @@ void moveInStable(Player& player) {
         shotAfter(player, 1.8s, "drinking");
         shotAfter(player, 2s, "drunk");
     } else if (const Sprite* arrow = Player::seen(kArrow)) {
-        player.tap(fingerFor(arrow));  // Brings there a tool whose touch was cut off.
+        player.tap(fingerFor(arrow));  // Sends home a tool whose touch was cut off.
     }
 }
 
