@@ -311,6 +311,31 @@ TEST_P(Level1Home, JustBeforeTheStableComesOrGoesAsksFirst) {
 // The question comes 24 frames after the press.
 INSTANTIATE_TEST_SUITE_P(FramesBefore, Level1Home, testing::Values(3, 24));
 
+class Level1Window : public testing::TestWithParam<Size> {};
+
+TEST_P(Level1Window, IsFilledByTheYardFromAfarAndCloseByAndByTheStable) {
+    Player player({.window = GetParam(), .gl = true});
+    player.enterLevel(1);
+    const Walkthrough& walkthrough = Walkthrough::of(1);
+    walkthrough.playUntil(player, [] { return Player::ready("V1_PnlTool_Soap.png"); });
+    player.wait(1s);
+    EXPECT_EQ(bareEdgePixels(player.screen()), 0) << "from afar";
+
+    player.press(Player::where(Player::ready("V1_PnlTool_Soap.png")));
+    player.wait(0.6s);
+    EXPECT_EQ(bareEdgePixels(player.screen()), 0) << "at the pigs";
+    player.lift();
+
+    walkthrough.playUntil(player, [] { return Player::ready(kHorse); });
+    player.wait(1s);
+    player.tap(Player::ready(kHorse));
+    ASSERT_TRUE(player.waitUntil(Player::isIn<HorseCleanView1>));
+    player.wait(2s);
+    EXPECT_EQ(bareEdgePixels(player.screen()), 0) << "in the stable";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Level1Window, testing::ValuesIn(windowShapes()), nameOfShape);
+
 TEST_F(Level1, LeavingFromTheStableEndsTheYardToo) {
     launch();
     const std::weak_ptr<Node> yard = scenes().running()->weak_from_this();

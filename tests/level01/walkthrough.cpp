@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "player/walkthrough.h"
 
 #include "levels/level01/horse_clean_view.h"
@@ -8,7 +10,7 @@ namespace {
 constexpr std::string_view kArrow = "common_ArrowIndication.png";
 constexpr std::string_view kRing = "round_Indicator.png";
 constexpr std::string_view kNail = "Horse_StufPop_Kil_Anim_%d.png";
-constexpr Point kFingertip{-18, 24};  // of a tapping hand, from its middle
+constexpr Point kPanReach{-20, -20};  // of the dustpan's edge, from the finger
 
 void shot(Player& player, const std::string& name) {
     player.shot(Player::isIn<HorseCleanView1>() ? "stable-" + name : name);
@@ -21,16 +23,40 @@ void shotAfter(Player& player, Time time, const std::string& name) {
 
 bool isPressed(std::string_view button) { return Player::all(button).at(0)->opacity() == Inert; }
 
-/// Picks a thing up and carries it to the hint that this brings up. Returns whether there was one.
-bool carryToHint(Player& player, const Sprite* thing, std::string_view hintPicture, const std::string& name) {
+/// Where the finger goes for the working end, at `reach` from it, to come onto the point of a hint.
+Point fingerFor(const Sprite* hint, Point reach = {}) { return Player::inWindow(*Player::tipOf(hint) - reach); }
+
+/// Picks a thing up and carries it so that its working end, at `reach` from the finger, comes onto the hint that this
+/// brings up. Returns whether there was one.
+bool carryToHint(Player& player, const Sprite* thing, std::string_view hintPicture, const std::string& name,
+                 Point reach = {}) {
     shot(player, name + "-ready");
     player.press(Player::where(thing));
     const Sprite* hint = Player::seen(hintPicture);
     if (!hint) return false;
-    player.dragTo(lerp(player.finger(), Player::where(hint), 0.4F), 6);
+    player.dragTo(lerp(player.finger(), fingerFor(hint, reach), 0.4F), 6);
     shot(player, name + "-in-hand");
-    player.dragTo(Player::where(hint), 6);
+    player.dragTo(fingerFor(hint, reach), 6);  // The arrow has bobbed meanwhile.
     return true;
+}
+
+/// Watches a hand that glides and jumps back, for one glide: where its fingertip starts, and where it ends.
+std::pair<Point, Point> watchGlide(Player& player, const Sprite* hand) {
+    Point last = *Player::tipOf(hand);
+    const auto jumpsBack = [&] {
+        const Point now = *Player::tipOf(hand);
+        return distance(std::exchange(last, now), now) > 50;
+    };
+    player.waitUntil(jumpsBack, 3s);
+    const Point from = last;
+    Point to = from;
+    player.waitUntil(
+        [&] {
+            to = last;
+            return jumpsBack();
+        },
+        3s);
+    return {from, to};
 }
 
 /// The tool's icon if it is ready; or, after a touch that was cut off, the tool itself.
@@ -57,8 +83,8 @@ void rubAll(Player& player, std::string_view picture, int done, const std::strin
 
 void clearDung(Player& player, const Sprite* pan) {
     if (!pan->children().front()->visible()) {
-        if (carryToHint(player, pan, kRing, "pan")) shotAfter(player, 0.3s, "scooping");
-    } else if (carryToHint(player, pan, kArrow, "loaded-pan")) {
+        if (carryToHint(player, pan, kRing, "pan", kPanReach)) shotAfter(player, 0.3s, "scooping");
+    } else if (carryToHint(player, pan, kArrow, "loaded-pan", kPanReach)) {
         shotAfter(player, 1.1s, "tipping");
     }
 }
@@ -113,13 +139,14 @@ void moveInStable(Player& player) {
         carryToHint(player, shoe, kArrow, "shoe");
     } else if (const Sprite* blanket = Player::ready("Horse_MainThumb_2.png")) {
         carryToHint(player, blanket, kArrow, "blanket");
-    } else if (const Sprite* bucket = Player::ready("Horse_WaterBucker.png")) {
+    } else if (const Sprite* hand = Player::seen("Common_hand.png"); hand && Player::ready("Horse_WaterBucker.png")) {
         shotAfter(player, 0.5s, "thirsty");
-        player.carry(Player::where(bucket), centredOrigin() + Point{348, 163});
+        const auto [from, to] = watchGlide(player, hand);
+        player.carry(from, to);
         shotAfter(player, 1.8s, "drinking");
         shotAfter(player, 2s, "drunk");
-    } else if (Player::seen(kArrow)) {
-        player.tap(Player::seen(kArrow));  // Sends home a tool whose touch was cut off.
+    } else if (const Sprite* arrow = Player::seen(kArrow)) {
+        player.tap(fingerFor(arrow));  // Sends home a tool whose touch was cut off.
     }
 }
 
@@ -140,9 +167,9 @@ void moveInYard(Player& player) {
         carryToHint(player, plaster, kArrow, "plaster");
     } else if (const std::vector<Sprite*> hands = Player::allSeen("head_click%d.png"); !hands.empty()) {
         shot(player, hands.size() == 2 ? "egg-and-horse" : "one-to-go");
-        player.tap(Player::where(hands.front()) + kFingertip);
-    } else if (Player::seen(kArrow)) {
-        player.tap(Player::seen(kArrow));
+        player.tap(fingerFor(hands.front()));
+    } else if (const Sprite* arrow = Player::seen(kArrow)) {
+        player.tap(fingerFor(arrow));
     }
 }
 

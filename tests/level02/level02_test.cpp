@@ -278,5 +278,31 @@ TEST_F(Level2Tall, TheRingsStayOnTheDirtThatTheTowelAndTheSprayAreFor) {
     }
 }
 
+class Level2Window : public testing::TestWithParam<Size> {};
+
+TEST_P(Level2Window, IsFilledByTheRoomFromAfarAndCloseByAtEachTool) {
+    Player player({.window = GetParam(), .gl = true});
+    player.enterLevel(2);
+    player.wait(2s);
+    EXPECT_EQ(bareEdgePixels(player.screen()), 0) << "from afar";
+
+    // Each tool's arrow shows when the room has come close.
+    int closeUps = 0;
+    bool closeBefore = false;
+    player.afterFrame = [&] {
+        const bool close = Player::seen(kArrow) && Player::all("BedRoom_BG_1.png").at(0)->parent()->scale().x > 0.5F;
+        if (close && !closeBefore) {
+            ++closeUps;
+            EXPECT_EQ(bareEdgePixels(player.screen()), 0) << "close by, for tool " << closeUps;
+        }
+        closeBefore = close;
+    };
+    Walkthrough::of(2).playToEnd(player);
+    player.afterFrame = nullptr;
+    EXPECT_EQ(closeUps, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Level2Window, testing::ValuesIn(windowShapes()), nameOfShape);
+
 }  // namespace
 }  // namespace farm

@@ -4,11 +4,17 @@ namespace farm {
 namespace {
 
 constexpr const char* kArrow = "common_ArrowIndication.png";
+constexpr const char* kRing = "round_Indicator.png";
+constexpr const char* kTapHand = "head_click%d.png";
+constexpr Point kDustReach{0, 30};  // of a piece of dust, from the finger that carries it
 constexpr const char* kHammer = "Horse_StufPop_Hummer.png";
 constexpr const char* kColours = "V1_NestPop_BrushThumb_%d.png";
 
 /// A point of the popup that `thing` is in.
-Point beside(const Sprite* thing, Point design) { return thing->parent()->toScene()(design); }
+Point inPopupOf(const Sprite* thing, Point design) { return thing->parent()->toScene()(design); }
+
+/// Where the finger goes for the working end, at `reach` from it, to come onto the point of a hint.
+Point fingerFor(const Sprite* hint, Point reach = {}) { return Player::inWindow(*Player::tipOf(hint) - reach); }
 
 /// Shows the thing at rest, and on its way.
 void bring(Player& player, const Sprite* thing, Point to, const std::string& name) {
@@ -27,8 +33,8 @@ void scrub(Player& player, const Sprite* tool, const Sprite* dirt, const std::st
     player.press(Player::inWindow(Player::where(tool)));
     player.wait(0.4s);
     player.shot(name + "-held");
-    const Sprite* ring = Player::seen("round_Indicator.png");
-    const Point at = Player::where(ring ? ring : dirt);
+    const Sprite* ring = Player::seen(kRing);
+    const Point at = ring ? fingerFor(ring) : Player::where(dirt);
     player.rub(at, 50);
     player.shot(name + "-at-work");
     player.rub(at, 200, [&] { return dirt->opacity() == 0; });
@@ -39,12 +45,13 @@ void scrub(Player& player, const Sprite* tool, const Sprite* dirt, const std::st
 void clearDust(Player& player, const Sprite* piece) {
     player.wait(0.1s);
     player.shot("litter");
-    player.press(Player::where(piece));
+    const Sprite* ring = Player::seen(kRing);
+    player.press(ring ? fingerFor(ring) : Player::where(piece));
     const Sprite* arrow = Player::seen(kArrow);
     if (!arrow) return;
-    player.dragTo(lerp(player.finger(), Player::where(arrow), 0.5F), 4);
+    player.dragTo(lerp(player.finger(), fingerFor(arrow, kDustReach), 0.5F), 4);
     player.shot("litter-held");
-    player.dragTo(Player::where(arrow), 4);
+    player.dragTo(fingerFor(arrow, kDustReach), 4);  // The arrow has bobbed meanwhile.
     player.wait(0.2s);
     player.shot("litter-in-bin");
 }
@@ -58,7 +65,7 @@ void useTool(Player& player, const Sprite* icon, const std::string& name) {
     const Sprite* arrow = Player::seen(kArrow);
     if (!arrow) return;
     player.shot(name + "-held");
-    player.dragTo(Player::where(arrow));
+    player.dragTo(fingerFor(arrow));
     player.shot(name + "-set-down");
 }
 
@@ -88,9 +95,10 @@ void sweepChimney(Player& player) {
     player.wait(0.7s);
     player.shot("chimney");
     player.press(Player::inWindow(Player::where(brush)));
-    for (const Point bend : {Point{369, 216}, {533, 220}, {551, 367}, {769, 358}}) player.dragTo(beside(brush, bend));
+    for (const Point bend : {Point{369, 216}, {533, 220}, {551, 367}, {769, 358}})
+        player.dragTo(inPopupOf(brush, bend));
     player.shot("chimney-climb");
-    player.dragTo(beside(brush, {769, 469}));
+    player.dragTo(inPopupOf(brush, {769, 469}));
     player.wait(1.1s);
     player.shot("chimney-egg");
 }
@@ -110,7 +118,7 @@ void cleanDrawer(Player& player) {
     if (const Sprite* front = Player::ready("V2_Pop_DirtDrawer_%d.png")) {
         player.wait(0.5s);
         player.shot(front->picture().ends_with("1.png") ? "drawer" : "drawer-clean");
-        return player.tap(Player::allSeen("head_click%d.png").back());
+        return player.tap(fingerFor(Player::allSeen(kTapHand).back()));
     }
     for (const int number : {1, 2}) {
         const Sprite* dirt = Player::seen(numbered("V2_Pop_DrawerDirt_%d.png", number));
@@ -122,10 +130,19 @@ void cleanDrawer(Player& player) {
 }
 
 void mendSofa(Player& player) {
-    if (const Sprite* leg = Player::ready("V2_SofaPop_MovePayo.png"))
-        return bring(player, leg, beside(leg, {500, 175}), "sofa-leg");
+    if (const Sprite* leg = Player::ready("V2_SofaPop_MovePayo.png")) {
+        player.wait(0.5s);
+        player.shot("sofa-leg");
+        player.press(Player::where(leg));
+        const Sprite* arrow = Player::seen(kArrow);
+        if (!arrow) return;
+        player.dragTo(lerp(player.finger(), fingerFor(arrow), 0.3F), 6);
+        player.shot("sofa-leg-held");
+        player.dragTo(fingerFor(arrow), 8);
+        return player.lift();
+    }
     if (const Sprite* bowl = Player::ready("Horse_StufPop_KilBowl_1.png"))
-        return bring(player, bowl, beside(bowl, {530, 285}), "nails");
+        return bring(player, bowl, inPopupOf(bowl, {530, 285}), "nails");
     const Sprite* hammer = Player::ready(kHammer);
     const Sprite* nail = Player::ready("V2_SofaPop_UseKil_1.png");
     if (!hammer || !nail) return;
@@ -141,9 +158,9 @@ void moveInRoom(Player& player) {
     for (const std::string tool : {"Hamor", "Glue", "ChimniTool", "Spider", "FrameTools"})
         if (const Sprite* icon = Player::ready("V2_PnlTools_" + tool + ".png"))
             return useTool(player, icon, "tool-" + tool);
-    if (const Sprite* hand = Player::seen("head_click%d.png")) {
+    if (const Sprite* hand = Player::seen(kTapHand)) {
         player.shot(Player::ready("BedRoom_tableDrawer.png") ? "furniture" : "furniture-half-done");
-        player.tap(hand);
+        player.tap(fingerFor(hand));
     }
 }
 

@@ -134,4 +134,18 @@ Pixel pixelAt(const Image& screen, Point scenePoint) {
     return screen.at(static_cast<int>(pixel.x), screen.height - 1 - static_cast<int>(pixel.y));
 }
 
+int bareEdgePixels(const Image& screen) {
+    int bare = 0;
+    const auto look = [&](int x, int y) { bare += screen.at(x, y) == Pixel{0, 0, 0, 255}; };
+    for (int x = 0; x < screen.width; x += 4) {
+        look(x, 0);
+        look(x, screen.height - 1);
+    }
+    for (int y = 0; y < screen.height; y += 4) {
+        look(0, y);
+        look(screen.width - 1, y);
+    }
+    return bare;
+}
+
 }  // namespace farm

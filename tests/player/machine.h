@@ -112,5 +112,7 @@ private:
 
 /// The pixel of a whole-window image that shows a scene point.
 Pixel pixelAt(const Image& screen, Point scenePoint);
+/// How many pixels along the edges of a whole-window image, one in four, show the bare black behind the scene.
+int bareEdgePixels(const Image& screen);
 
 }  // namespace farm

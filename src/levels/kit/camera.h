@@ -4,6 +4,12 @@
 
 namespace farm {
 
+/// Makes a layer scale about the design's middle instead of its own, which is wherever the window's shape puts it: a
+/// camera on it then frames the same view, centred in the window, at every shape.
+inline void scaleAboutDesignMiddle(Layer& layer) {
+    layer.setAnchor({kMiddle.x / layer.size().width, kMiddle.y / layer.size().height});
+}
+
 /// Shows a game layer of four tiles from afar, and moves in on a part of it.
 class Camera {
 public:

@@ -47,12 +47,18 @@ public:
     /// A sparkle at `position`, in the space that the sparkle was added to; or the level end.
     void Tool_Complete_Particle(Point position, bool levelEnd);
     void sparkle(Point position) { Tool_Complete_Particle(position, false); }
+    /// A sparkle at `offset` from `thing`'s position, in the units of its parent: on it, whatever layer it lives in.
+    void sparkle(const Node& thing, Point offset = {}) { sparkle(beside(thing, offset, *stepParticle_->parent())); }
     /// For a level that zooms while it sparkles: the stars move with the view.
     void pinSparkleToScene() { stepParticle_->setGrouped(true); }
     void praise() { settingPanel_->play_vocal(); }
     /// A sparkle, and praise.
     void celebrate(Point position) {
         sparkle(position);
+        praise();
+    }
+    void celebrate(const Node& thing, Point offset = {}) {
+        sparkle(thing, offset);
         praise();
     }
     /// The level end, after which the gear menu folds out.

@@ -13,7 +13,7 @@ constexpr float kBeat = 1.05F;
 }  // namespace
 
 NailBowl::NailBowl(LevelFrame& frame, const Look& look, std::span<Sprite* const> spots, std::function<void()> done)
-    : frame_(frame), sparkleOffset_(look.sparkleOffset), spots_(spots.begin(), spots.end()), done_(std::move(done)) {
+    : frame_(frame), spots_(spots.begin(), spots.end()), done_(std::move(done)) {
     Node* popup = spots.front()->parent();
     nailBowl_ = popup->add<Sprite>("Horse_StufPop_KilBowl_1.png", look.from - kOffRight, {.opacity = Inert});
     for (Sprite* spot : spots) {
@@ -41,7 +41,7 @@ void NailBowl::touchMoved(const Touch& touch) {
     spot->stopActions();
     spot->setTint({});
     spot->run(squash());
-    frame_.sparkle(spot->position() + sparkleOffset_);
+    frame_.sparkle(*spot);
     if (++nailIndex_ < spots_.size()) return nailBowl_->run(pulse(kBeat));
 
     frame_.praise();

@@ -13,7 +13,6 @@ public:
         std::string_view nail;  // in hand
         Point from;             // a screen to the left of this the bowl waits
         float lowestY;
-        Point sparkleOffset{};
     };
 
     /// Each of `spots`, which are hidden siblings, blinks while its nail is in hand and then is that nail.
@@ -29,7 +28,6 @@ public:
 
 private:
     LevelFrame& frame_;
-    Point sparkleOffset_;
     std::vector<Sprite*> spots_;
     std::function<void()> done_;
     Sprite* nailBowl_;

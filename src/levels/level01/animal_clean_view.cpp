@@ -16,9 +16,9 @@ level01::DungClearing::Layout dungOn(Node* level) {
             .poops = {edge(162, 187), edge(424, 187), edge(878, 137), edge(764, 127), edge(207, 69), edge(473, 41)},
             .bin = edge(1038, 87),
             .pan = edge(845, 58),
-            .tipping = edge(1060, 270),
             .lowestY = edge(0, 65).y,
-            .arrow = edge(1036, 200),
+            .tipping = {22, 183},
+            .arrow = {-2, 113},
             .arrowScale = 1};
 }
 
@@ -31,7 +31,8 @@ void AnimalClean_View1::init() {
     addScenery();
     clearing_.emplace(frame_, dungOn(this), hintRings_, [this] { tools_->SidePanelCome(); });
     addAnimals();
-    camera_.emplace(frame_.game(), 0.5F, Point{-(350 + 1.8 * LongdeviceScaleXDiff), 200 - 3 * LongdeviceScaleYDiff});
+    scaleAboutDesignMiddle(*frame_.game());
+    camera_.emplace(frame_.game(), 0.5F, Point{-350, 200});
     addTools();
     eggPainting_.emplace(frame_, rewards_, [this] { finishPart(eggDone_); });
     stableVisit_.emplace(frame_, *horse_, [this] { finishPart(horseDone_); });

@@ -8,21 +8,21 @@ constexpr std::array<Point, 5> kGerms{{{79, 66}, {40, 71}, {51, 128}, {95, 125},
 }  // namespace
 
 Dog::Dog(LevelFrame& frame, const Horse& horse) {
-    auto* body = frame.game()->add<Sprite>("V1_Dog_Body.png", {1234, -590}, {.anchor = {{0.3, 0}}});
-    body->run(breathe(1.5s));
+    body_ = frame.game()->add<Sprite>("V1_Dog_Body.png", {1234, -590}, {.anchor = {{0.3, 0}}});
+    body_->run(breathe(1.5s));
     for (Time wait = 1s; const Point at : kGerms) {
-        germs_.push_back(body->add<Sprite>("Dog_Germs.png", at));
+        germs_.push_back(body_->add<Sprite>("Dog_Germs.png", at));
         germs_.back()->run(
             forever(delay(wait += 0.1s), moveBy(3s, {0, 20}), flipY(true), moveBy(3s, {0, -20}), flipY(false)));
     }
-    body->add<Sprite>("V1_Dog_Shadow.png", {107, 18}, {.z = -1});
-    body->add<Sprite>("V1_Dog_Tail_1.png", {23, 62}, {.z = -1, .anchor = {{0.9, 1}}})->run(wag());
-    body->add<Sprite>("V1_Dog_Leg_1.png", {215, 102}, {.z = -1});
-    auto* hurtLeg = body->add<Sprite>("V1_Dog_Leg_2.png", {175, 74});
+    body_->add<Sprite>("V1_Dog_Shadow.png", {107, 18}, {.z = -1});
+    body_->add<Sprite>("V1_Dog_Tail_1.png", {23, 62}, {.z = -1, .anchor = {{0.9, 1}}})->run(wag());
+    body_->add<Sprite>("V1_Dog_Leg_1.png", {215, 102}, {.z = -1});
+    auto* hurtLeg = body_->add<Sprite>("V1_Dog_Leg_2.png", {175, 74});
     injury_ = hurtLeg->add<Sprite>("Dog_LegInjury.png", {31, 75}, {.scale = {0.35, 0.45}});
     plaster_ = hurtLeg->add<Sprite>("DodUsePlaster.png", {32, 67}, {.scale = 0.3, .hidden = true});
-    body->add<Sprite>("V1_Dog_ExtraHair.png", {111, 151});
-    addFace(body);
+    body_->add<Sprite>("V1_Dog_ExtraHair.png", {111, 151});
+    addFace(body_);
 
     frame.level()->every(6s, [this, &horse] { DogEyeAnimation(horse); });
     frame.level()->every(10s, [this] { DogAnimation(); });

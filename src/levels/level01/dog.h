@@ -5,6 +5,9 @@
 
 namespace farm::level01 {
 
+/// Where the sparkle of a step done on the dog bursts, from the dog's position in the yard's units.
+constexpr Point kDogSparkle{70, 134};
+
 /// The dog, with germs in its fur, a hurt leg and a running nose. The level's timers keep it moving, and hold on to
 /// this.
 class Dog {
@@ -14,6 +17,7 @@ public:
     Dog(const Dog&) = delete;
     Dog& operator=(const Dog&) = delete;
 
+    const Sprite* body() const { return body_; }
     const std::array<Sprite*, 2>& drips() const { return drips_; }
 
     void loseGerms();
@@ -26,6 +30,7 @@ private:
     void DogEyeAnimation(const Horse& horse);
     void DogAnimation();
 
+    Sprite* body_;
     std::vector<Sprite*> germs_;
     Sprite* injury_;
     Sprite* plaster_;

@@ -26,7 +26,7 @@ DungClearing::DungClearing(LevelFrame& frame, const Layout& layout, HintRings& h
         ground->add<Sprite>("V1_Supdi.png", layout.pan + kOffRight, {.z = 10, .scale = kPanScale, .opacity = Inert});
     dustpan_->run(panPulse());
     panPoop_ = dustpan_->add<Sprite>(kPoop, {103, 73}, {.z = 10, .scale = 0.7, .hidden = true});
-    targetArrow_ = addArrow(ground, layout.arrow, 0.7F, layout.arrowScale);
+    targetArrow_ = addArrow(ground, layout.bin + layout.arrow, 0.7F, layout.arrowScale);
 }
 
 void DungClearing::start() {
@@ -103,8 +103,8 @@ void DungClearing::dump() {
         frame_.sparkle(dustbin_->position());
     };
     dustpan_->setOpacity(Inert);
-    dustpan_->run(moveTo(0.5s, layout_.tipping), backOut(rotateBy(0.5s, -25)), call(tip), backIn(rotateBy(0.5s, 25)),
-                  moveTo(0.5s, layout_.pan), call([this] { countPoop(); }));
+    dustpan_->run(moveTo(0.5s, layout_.bin + layout_.tipping), backOut(rotateBy(0.5s, -25)), call(tip),
+                  backIn(rotateBy(0.5s, 25)), moveTo(0.5s, layout_.pan), call([this] { countPoop(); }));
 }
 
 void DungClearing::countPoop() {

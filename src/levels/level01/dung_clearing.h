@@ -13,8 +13,9 @@ public:
         Node* ground;
         std::array<Point, 6> poops;
         Point bin, pan;
-        Point tipping;  // where the pan is emptied
         float lowestY;
+        // From the bin, so that they stay on it however the window stretches the layout.
+        Point tipping;  // where the pan is emptied
         Point arrow;
         float arrowScale;
     };

@@ -3,6 +3,13 @@
 #include "levels/kit/hints.h"
 
 namespace farm::level01 {
+namespace {
+
+// In the yard's units.
+constexpr Point kHandFromEgg{44, -18};
+constexpr Point kSparkleFromEgg{-2, 32};
+
+}  // namespace
 
 NestPopup::NestPopup(LevelFrame& frame, RewardPopup& rewards, Painted painted)
     : PaintingPopup(frame, "EggColorPhoto.png"), painted_(std::move(painted)) {
@@ -24,7 +31,7 @@ EggPainting::EggPainting(LevelFrame& frame, RewardPopup& rewards, std::function<
       egg_(frame.game()->add<Sprite>("V1_Egg_InBg.png", {792, -436}, {.anchor = {{0.5, 0}}, .opacity = Inert})),
       eggClip_(addClipTo(frame.game(), egg_, 2)),
       nest_(frame.game()->add<Sprite>("V1_Egg_FrontPart.png", {796, -426}, {.z = 2})),
-      hintHand_(addTapHint(frame.level(), edge(352, 133))),
+      hintHand_(addTapHint(frame.level(), beside(*egg_, kHandFromEgg, *frame.level()))),
       popup_(frame, rewards, [this](const std::shared_ptr<Sprite>& picture) { wear(picture); }) {}
 
 void EggPainting::start() {
@@ -33,7 +40,7 @@ void EggPainting::start() {
 }
 
 void EggPainting::touchBegan(const Touch& touch) {
-    // The nest counts as well: the egg is small, and on a tall window the hand points just below it.
+    // The nest counts as well: the egg is small, and the hand points at the nest just below it.
     if (egg_->opacity() != Ready || !(egg_->contains(touch) || nest_->contains(touch))) return;
     hintHand_->hide();
     tapSound();
@@ -42,7 +49,7 @@ void EggPainting::touchBegan(const Touch& touch) {
 }
 
 void EggPainting::wear(const std::shared_ptr<Sprite>& picture) {
-    frame_.celebrate(edge(329, 158));
+    frame_.celebrate(*egg_, kSparkleFromEgg);
     if (picture) eggClip_->add(picture, {792, -439}, {.z = 10, .scale = 0.4});
     done_();
 }

@@ -4,6 +4,9 @@ namespace farm::level01 {
 namespace {
 
 constexpr Point kFur{570, 286};
+// From the dog's position, in the yard's units.
+constexpr Point kArrowOverDog{4, 190};
+constexpr Point kMagnifierOnDog{36, 70};
 constexpr std::array<Point, 5> kGerms{{{325, 225}, {811, 142}, {828, 410}, {570, 428}, {631, 229}}};
 constexpr Tool::Look kMagnifier{
     .icon = "V1_PnlTool_Megnifier.png", .inHand = "V1_UseTool_Megnifier.png", .home = {115, 407}, .lowestY = 60};
@@ -37,7 +40,9 @@ void GermCatching::touchBegan(const Touch& touch) {
 }
 
 Magnifier::Magnifier(ToolPanel& panel, Dog& dog)
-    : PopupTool(panel, kMagnifier, edge(553, 160)), popup_(panel.frame(), dog, [this] { goHome(); }) {}
+    : PopupTool(panel, kMagnifier, beside(*dog.body(), kArrowOverDog, *panel.frame().level())),
+      dog_(dog),
+      popup_(panel.frame(), dog, [this] { goHome(); }) {}
 
 // The first page goes at once, without the usual fade.
 void Magnifier::becomeCurrent() {
@@ -47,13 +52,13 @@ void Magnifier::becomeCurrent() {
 
 void Magnifier::arrived() {
     restIcon(Inert);
-    inHand_->setPosition(edge(569, 100));
+    inHand_->setPosition(beside(*dog_.body(), kMagnifierOnDog, *inHand_->parent()));
     inHand_->run(repeat(3, sequence(scaleTo(0.3s, 0.9), scaleTo(0.2s, 1))));
     frame_.hold(1.5s, [this] { popup_.GermsPopupOpen(); });
 }
 
 void Magnifier::goHome() {
-    frame_.celebrate(edge(586, 132));
+    frame_.celebrate(*dog_.body(), kDogSparkle);
     inHand_->run(delay(0.5s), sound("Panel Exit.mp3"), swingHome([this] { panel_.nextTool(); }));
 }
 

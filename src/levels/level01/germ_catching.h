@@ -32,6 +32,7 @@ private:
     void arrived() override;
     void goHome();
 
+    const Dog& dog_;
     GermCatching popup_;
 };
 

@@ -11,9 +11,9 @@ level01::DungClearing::Layout dungOn(Node* floor) {
             .poops = {{{298, 190}, {154, 135}, {81, 70}, {793, 162}, {300, 58}, {504, 50}}},
             .bin = {1020, 108},
             .pan = {845, 66},
-            .tipping = {1060, 270},
             .lowestY = 80,
-            .arrow = {1019, 216},
+            .tipping = {40, 162},
+            .arrow = {-1, 108},
             .arrowScale = 0.6};
 }
 

@@ -66,7 +66,7 @@ void HorseShoeing::strike(Sprite* nail) {
 }
 
 void HorseShoeing::countDriven(const Sprite* nail) {
-    frame_.sparkle(nail->position());
+    frame_.sparkle(*nail);
     if (++nailsDriven_ < kNails) return hammer_->run(hammer_.flyHome(), fadeTo(0s, Ready), beckon());
     frame_.praise();
     hammer_->run(slideOutLeft(), call([this] { close(gone_); }));

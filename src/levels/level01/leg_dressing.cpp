@@ -7,10 +7,14 @@ namespace {
 
 constexpr std::array<Point, 2> kSpots{{{535, 414}, {603, 326}}};
 constexpr std::array<Point, 5> kOutlines{{{562, 414}, {565, 380}, {571, 335}, {576, 287}, {577, 235}}};
+constexpr Point kRingBelowSpot{0, -50};
 constexpr Point kTubeHome{291, 156};
 constexpr Point kCapHome{290, 215};
 constexpr Point kPackHome{338, 134};
 constexpr Point kPlasterHome{328, 132};
+// From the dog's position, in the yard's units.
+constexpr Point kArrowOverLeg{68, 122};
+constexpr Point kPlasterOnLeg{68, 64};
 constexpr const char* kClosedTube = "DogLeg_Pop_ThumbTube.png";
 constexpr const char* kPlasterTool = "V1_PnlTool_PlasterThumb.png";
 
@@ -72,8 +76,11 @@ void LegDressing::openTube() {
     cap_->show();
     cap_->stopActions();
     cap_->run(together(rotateBy(0.5s, -360), jumpTo(0.5s, {219, 84}, 50)));
-    const Point toRing{GameLayerPositionX, 2.5 * LongdeviceScaleYDiff - 50};
-    hintRings_.showOn(spots_, isReady, toRing);
+    // The rings are on the level layer, a little below each spot that is still to be creamed.
+    for (int ring = 1; const Sprite* spot : spots_) {
+        if (isReady(spot)) hintRings_.showAt(ring, beside(*spot, kRingBelowSpot, *frame_.level()));
+        ++ring;
+    }
 }
 
 void LegDressing::closeTube(Time duration) {
@@ -94,7 +101,7 @@ void LegDressing::cream(Sprite* spot) {
     const auto stopSqueezing = [this, spot] {
         squirt_->hide();
         audio().stopAllEffects();
-        frame_.sparkle(spot->position() + Point{GameLayerPositionX, 1.5 * LongdeviceScaleYDiff});
+        frame_.sparkle(*spot);
     };
     tube_->run(moveTo(0.5s, spot->position() + Point{95, 0}), sound("Panel Entry.mp3"), backOut(rotateBy(0.5s, -90)),
                call(squeeze), moveBy(2s, {0, -100}), call(stopSqueezing), backOut(rotateTo(0.5s, 0)),
@@ -127,7 +134,7 @@ void LegDressing::stickPlaster() {
     stuck->setOpacity(Inert);
     stuck->setScale(0);
     stuck->run(backOut(scaleTo(0.5s, 1)));
-    frame_.sparkle(stuck->position() + centredOrigin());  // On a tall window the popup stands higher, too.
+    frame_.sparkle(*stuck);
     if (++plasterStage_ <= std::ssize(outlines_)) return;
 
     dog_.wearPlaster();
@@ -140,14 +147,15 @@ void LegDressing::stickPlaster() {
 
 Plaster::Plaster(ToolPanel& panel, Dog& dog, HintRings& hintRings)
     : PopupTool(panel, {.icon = kPlasterTool, .inHand = kPlasterTool, .home = raisedHome({115, 243}), .lowestY = 47},
-                edge(585, 126)),
+                beside(*dog.body(), kArrowOverLeg, *panel.frame().level())),
+      dog_(dog),
       popup_(panel.frame(), dog, hintRings, [this] {
-          frame_.sparkle(edge(586, 132));
+          frame_.sparkle(*dog_.body(), kDogSparkle);
           panel_.nextTool();
       }) {}
 
 void Plaster::arrived() {
-    shrinkAwayAt(edge(585, 97), [this] { popup_.DogLegPopupOpen(); });
+    shrinkAwayAt(beside(*dog_.body(), kPlasterOnLeg, *inHand_->parent()), [this] { popup_.DogLegPopupOpen(); });
 }
 
 }  // namespace farm::level01

@@ -51,6 +51,7 @@ public:
 private:
     void arrived() override;
 
+    const Dog& dog_;
     LegDressing popup_;
 };
 

@@ -5,6 +5,11 @@
 #include "levels/level01/icon_home.h"
 
 namespace farm::level01 {
+namespace {
+
+constexpr Point kNoseFromDog{176, 105};  // in the yard's units
+
+}  // namespace
 
 NoseWiping::NoseWiping(ToolPanel& panel, Camera& camera, Dog& dog, std::function<void()> done)
     : ZoomingTool(panel,
@@ -23,7 +28,7 @@ void NoseWiping::work(Point finger) {
     if (frame_.playAtMostEvery(1.6s, "towel.mp3")) whimper();
 
     if (!rubAway(*found, 3)) return;
-    frame_.sparkle(fromLeftEdge(edge(660, 315)) + Point{0, LongdeviceScaleYDiff});
+    frame_.sparkle(*dog_.body(), kNoseFromDog);
     if (++stepCounter_ < std::ssize(dog_.drips())) return;
 
     dog_.smile();

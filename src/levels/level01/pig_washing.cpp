@@ -25,10 +25,10 @@ constexpr Tool::Look kWaterPipe{.icon = "V1_PnlTool_WaterPipe.png",
 
 PigWashing::PigWashing(ToolPanel& panel, const Look& look, Camera& camera, Pigs& pigs)
     : ZoomingTool(panel, look, camera, {-800, 300}),
-      groups_{{{pigs[1].faceBubbles(), {537, 282}},
-               {pigs[1].bodyBubbles(), {658, 234}},
-               {pigs[2].faceBubbles(), {803, 245}},
-               {pigs[2].bodyBubbles(), {918, 218}}}} {}
+      groups_{{{pigs[1].faceBubbles(), pigs[1].body(), {-129, 130}},
+               {pigs[1].bodyBubbles(), pigs[1].body(), {-8, 82}},
+               {pigs[2].faceBubbles(), pigs[2].body(), {-111, 97}},
+               {pigs[2].bodyBubbles(), pigs[2].body(), {4, 70}}}} {}
 
 void PigWashing::zoomedIn() {
     audio().stopEffect(ambienceId_);
@@ -47,7 +47,7 @@ void PigWashing::finishBubble(const BubbleGroup& group, Sprite* bubble, int fini
     bubble->setOpacity(finished);
     ++stepCounter_;
     if (std::ranges::count(group.bubbles, finished, &Sprite::opacity) < std::ssize(group.bubbles)) return;
-    frame_.sparkle(fromLeftEdge(edge(group.sparkle)));
+    frame_.sparkle(*group.pig, group.sparkle);
     SoapToolcheckComp();
 }
 

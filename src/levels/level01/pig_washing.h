@@ -10,7 +10,8 @@ class PigWashing : public ZoomingTool {
 protected:
     struct BubbleGroup {
         std::vector<Sprite*> bubbles;
-        Point sparkle;
+        const Sprite* pig;
+        Point sparkle;  // from the pig, in the yard's units
     };
 
     PigWashing(ToolPanel& panel, const Look& look, Camera& camera, Pigs& pigs);

@@ -18,6 +18,7 @@ public:
 
     const std::vector<Sprite*>& faceBubbles() const { return faceBubbles_; }
     const std::vector<Sprite*>& bodyBubbles() const { return bodyBubbles_; }
+    const Sprite* body() const { return body_; }
 
     void addTail();
     void loseDirt();

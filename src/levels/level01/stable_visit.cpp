@@ -7,12 +7,19 @@
 #include "levels/level01/scene_change.h"
 
 namespace farm::level01 {
+namespace {
+
+// In the yard's units.
+constexpr Point kHandFromHorse{-82, -66};
+constexpr Point kSparkleFromHorse{62, 2};
+
+}  // namespace
 
 StableVisit::StableVisit(LevelFrame& frame, IdleHorse& horse, std::function<void()> done)
     : frame_(frame),
       horse_(horse),
       done_(std::move(done)),
-      hintHand_(addTapHint(frame.level(), edge(529, 331) - Point{0, LongdeviceScaleYDiff})) {
+      hintHand_(addTapHint(frame.level(), beside(*horse.body(), kHandFromHorse, *frame.level()))) {
     horse.body()->setOpacity(Inert);
 }
 
@@ -21,7 +28,7 @@ void StableVisit::start() {
     horse_.body()->setOpacity(Ready);
 }
 
-// Neck, legs and tail count as well: the trunk is small from afar, and on a tall window the hand points just above it.
+// Neck, legs and tail count as well: the trunk is small from afar, and the hand points at the neck.
 bool StableVisit::isOnHorse(const Touch& touch) const {
     const auto isTouched = [&](const auto& part) { return part->contains(touch); };
     return isTouched(horse_.body()) || std::ranges::any_of(horse_.body()->children(), isTouched);
@@ -44,7 +51,7 @@ void StableVisit::enterStable() {
 void StableVisit::comeBack() {
     horse_.shoe()->show();
     horse_.putOnCloth(call([this] {
-        frame_.celebrate(edge(601, 365));
+        frame_.celebrate(*horse_.body(), kSparkleFromHorse);
         done_();
     }));
 }

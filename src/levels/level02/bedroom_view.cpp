@@ -8,7 +8,7 @@ void BedRoomClean_View2::init() {
 
     room_.emplace(frame_);
     dust_.emplace(frame_, hintRings_, [this] { tools_->SidePanelCome(); });
-    tools_.emplace(frame_, room_->camera, [this] { openTaskOf(tools_->toolIndex()); });
+    tools_.emplace(frame_, *room_, [this] { openTaskOf(tools_->toolIndex()); });
     chimney_.emplace(*room_, *tools_);
     floor_.emplace(*room_, *tools_);
     window_.emplace(*room_, *tools_);
@@ -38,8 +38,11 @@ void BedRoomClean_View2::openTaskOf(int tool) {
 }
 
 void BedRoomClean_View2::offerFurniture() {
-    drawerTap_->offer(edge(121, 170) + Point{1.5 * LongdeviceScaleXDiff, 0});
-    sofaTap_->offer(edge(900, 250) + Point{LongdeviceScaleXDiff, 0});
+    // In the room's units.
+    constexpr Point kHandFromDrawer{74, 16};
+    constexpr Point kHandFromSofa{-94, 63};
+    drawerTap_->offer(beside(*room_->tableDrawer, kHandFromDrawer, *this));
+    sofaTap_->offer(beside(*room_->sofa, kHandFromSofa, *this));
 }
 
 void BedRoomClean_View2::finishPart(bool& partDone) {

@@ -96,14 +96,14 @@ void ChimneySweeping::dropEgg() {
     egg_->run(backOut(moveTo(0.5s, {774, 280})), call([this] {
                   bird_->run(together(fadeTo(0.5s, 0), moveBy(0.5s, {0, 10})));
                   egg_->run(together(wiggle(3, 10, 0.3s), repeat(2, jumpBy(0.5s, {}, 10))));
-                  frame_.celebrate(edge(776, 472));
+                  frame_.celebrate(*egg_, {2, 192});  // where the bird sat
               }));
 }
 
 void ChimneySweeping::lightFire() {
     room_.fireGlow->show();
     room_.flames->show();
-    frame_.celebrate(edge(328, 236));
+    frame_.celebrate(*room_.flames, {-19, 44});
 }
 
 }  // namespace farm::level02

@@ -80,10 +80,10 @@ void DrawerCleaning::pullOpen() {
 void DrawerCleaning::pushShut() {
     const auto shut = [this] {
         room_.tableDrawer->hide();
-        frame_.sparkle(edge(579, 355));
+        frame_.sparkle(*front_, {12, 86});
     };
     const auto gone = [this] {
-        frame_.sparkle(edge(95, 177) + Point{GameLayerPositionX, 0});
+        frame_.sparkle(*room_.tableDrawer, {22, 30});
         done_();
     };
     // For the first tenth of a second it still stands open.
@@ -132,7 +132,7 @@ void DrawerCleaning::spray() {
 void DrawerCleaning::endScrubbing(Movable& tool, Sprite* dirt, std::function<void()> next) {
     audio().stopAllEffects();
     tool.putDown();
-    frame_.celebrate(dirt->position());
+    frame_.celebrate(*dirt);
     // Parked, since a wide window would still show it at its edge.
     tool->run(slideOutLeft(), place(kParked), call(std::move(next)));
 }

@@ -10,6 +10,7 @@ namespace {
 constexpr std::array<Point, 9> kDustPlaces{
     {{465, 109}, {800, 137}, {174, 100}, {107, 68}, {669, 58}, {586, 135}, {796, 215}, {466, 39}, {262, 61}}};
 constexpr Point kBinPlace{1038, 87};
+constexpr Point kArrowOverBin{-2, 113};  // from the bin, so that it stays on it however the window stretches
 constexpr Point kInBin{80, 115};
 
 std::string dustPicture(int piece) { return numbered("BedRoom_DustbinDust_%d.png", piece / 3 + 1); }
@@ -25,7 +26,7 @@ DustClearing::DustClearing(LevelFrame& frame, HintRings& rings, std::function<vo
     dustbin_ = addDustbin(level, edge(kBinPlace));
     for (int piece = 0; piece < kPieces; ++piece)
         binDust_[piece] = addBinContent(dustbin_, dustPicture(piece), kInBin, 0.5);
-    targetArrow_ = addArrow(level, edge(1036, 200), 0.7F, 1);
+    targetArrow_ = addArrow(level, edge(kBinPlace) + kArrowOverBin, 0.7F, 1);
 }
 
 void DustClearing::start() {

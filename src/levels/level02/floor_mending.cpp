@@ -32,9 +32,9 @@ void FloorMending::touchMoved(const Touch& touch) {
 }
 
 void FloorMending::endBlows() {
-    frame_.celebrate(boards_->position());
+    frame_.celebrate(*boards_);
     room_.floorCrack->hide();
-    hammer_->run(slideOutRight(), call([this] { finish([this] { frame_.sparkle(edge(490, 100)); }); }));
+    hammer_->run(slideOutRight(), call([this] { finish([this] { frame_.sparkle(*room_.floorCrack, {67, 141}); }); }));
 }
 
 void FloorMending::touchEnded(const Touch& /*touch*/) {

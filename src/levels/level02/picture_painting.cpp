@@ -32,7 +32,7 @@ bool PicturePainting::paintsAt(Point finger) const {
 }
 
 void PicturePainting::finished(const std::shared_ptr<Sprite>& picture) {
-    frame_.celebrate(edge(315, 449));
+    frame_.celebrate(*room_.whiteFrame, {-14, 14});
     if (picture) room_.whiteFrame->add(picture, {140, 43}, {.z = 10, .scale = {0.4, 0.35}});
     done_();
 }

@@ -10,9 +10,9 @@ constexpr Setup kHanging{.anchor = Point{0.5, 1}};
 
 }  // namespace
 
-Room::Room(LevelFrame& frame)
-    : camera(frame.game(), 0.5, {-(350 + 1.8 * LongdeviceScaleXDiff), 200 - 3 * LongdeviceScaleYDiff}) {
+Room::Room(LevelFrame& frame) : camera(frame.game(), 0.5, {-350, 200}) {
     Layer* room = frame.game();
+    scaleAboutDesignMiddle(*room);
     frame.addTiles("BedRoom_BG_%d.png");
     fireGlow = room->add<Sprite>("BedRoom_FireGlow.png", kHearth, {.hidden = true});
     fireGlow->run(forever(fadeTo(0.5s, 50), fadeTo(0.5s, 255)));

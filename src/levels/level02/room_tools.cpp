@@ -12,17 +12,16 @@ struct Errand {
     Point home;
     float lowestY;
     Point zoomMove;
-    Point arrow, setDown;  // on the screen, where the zoom brings the target
+    const Sprite* target;  // what is mended in the room
+    Point arrow, setDown;  // from the target, in the room's units
 };
 
-std::array<Errand, kLastTool> errands() {
-    const Point lx{LongdeviceScaleXDiff, 0};
-    const Point ly{0, LongdeviceScaleYDiff};
-    return {{{"V2_PnlTools_Hamor.png", {116, 356}, 45, {50, 150}, edge(525, 140), edge(525, 100) + ly},
-             {"V2_PnlTools_Glue.png", {112, 200}, 65, {-200, 0}, edge(820, 484) - lx * 1.5 - ly, edge(800, 415)},
-             {"V2_PnlTools_ChimniTool.png", {112, 355}, 60, {100, 100}, edge(480, 304) - lx, edge(480, 256)},
-             {"V2_PnlTools_Spider.png", {112, 185}, 76, {-200, 0}, edge(590, 426) - lx, edge(580, 385)},
-             {"V2_PnlTools_FrameTools.png", {114, 361}, 45, {100, 0}, edge(450, 455), edge(450, 455) - ly}}};
+std::array<Errand, kLastTool> errands(const Room& room) {
+    return {{{"V2_PnlTools_Hamor.png", {116, 356}, 45, {50, 150}, room.floorCrack, {-49, 98}, {-49, 31}},
+             {"V2_PnlTools_Glue.png", {112, 200}, 65, {-200, 0}, room.glassCrack, {-48, 114}, {-82, -1}},
+             {"V2_PnlTools_ChimniTool.png", {112, 355}, 60, {100, 100}, room.flames, {31, 85}, {31, 5}},
+             {"V2_PnlTools_Spider.png", {112, 185}, 76, {-200, 0}, room.webs[1], {33, 43}, {17, -25}},
+             {"V2_PnlTools_FrameTools.png", {114, 361}, 45, {100, 0}, room.whiteFrame, {12, 48}, {12, 48}}}};
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ protected:
     void pickUp(Point /*finger*/) override {
         settle(icon_);
         tools_.camera_.zoomIn(0.6F, errand_.zoomMove, [this] {
-            arrow()->setPosition(errand_.arrow);
+            arrow()->setPosition(beside(*errand_.target, errand_.arrow, *frame_.level()));
             arrow()->show();
         });
     }
@@ -49,7 +48,7 @@ protected:
         arrow()->hide();
         letGo();
         restIcon(Inert);
-        icon_->setPosition(errand_.setDown);
+        icon_->setPosition(beside(*errand_.target, errand_.setDown, *icon_->parent()));
         use();
     }
 
@@ -104,12 +103,12 @@ private:
     }
 };
 
-RoomTools::RoomTools(LevelFrame& frame, Camera& camera, std::function<void()> openTask)
+RoomTools::RoomTools(LevelFrame& frame, Room& room, std::function<void()> openTask)
     : ToolPanel(frame, Mount::LevelLayer, {{3, 0.3s}, {kLastTool, 0.1s}}),
-      camera_(camera),
+      camera_(room.camera),
       openTask_(std::move(openTask)),
       targetArrow_(addArrow(frame.level(), {}, 0.7F, 1)) {
-    const auto [hammer, glue, chimneyBrush, duster, paints] = errands();
+    const auto [hammer, glue, chimneyBrush, duster, paints] = errands(room);
     roomTools_ = {std::make_unique<RockingTool>(*this, hammer, -10), std::make_unique<Glue>(*this, glue),
                   std::make_unique<RoomTool>(*this, chimneyBrush), std::make_unique<RockingTool>(*this, duster, 10),
                   std::make_unique<RoomTool>(*this, paints)};

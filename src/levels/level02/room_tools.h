@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levels/kit/camera.h"
 #include "levels/kit/tool_panel.h"
+#include "levels/level02/room.h"
 
 namespace farm::level02 {
 
@@ -10,7 +10,7 @@ namespace farm::level02 {
 class RoomTools final : public ToolPanel {
 public:
     /// `openTask` runs when the current tool has been used at its arrow.
-    RoomTools(LevelFrame& frame, Camera& camera, std::function<void()> openTask);
+    RoomTools(LevelFrame& frame, Room& room, std::function<void()> openTask);
 
     void ToolEffect() override;
     /// The last icon fades and the panel leaves; then `gone` runs.

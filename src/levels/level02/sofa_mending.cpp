@@ -24,8 +24,7 @@ SofaMending::SofaMending(LevelFrame& frame, Room& room, std::function<void()> do
     addBox();
     spots_ = scatter(layer_, kNail, kSpots, {.hidden = true});
     leg_ = {frame, add("V2_SofaPop_MovePayo.png", kLegHome + kOffRight, {.opacity = Inert}), 130};
-    bowl_.emplace(frame, NailBowl::Look{kNail, {283, 102}, 100, {GameLayerPositionX, 0}}, spots_,
-                  [this] { bringHammer(); });
+    bowl_.emplace(frame, NailBowl::Look{kNail, {283, 102}, 100}, spots_, [this] { bringHammer(); });
     include(*bowl_);
     hammer_ = {frame, addHammer(layer_), 100};
 }
@@ -64,7 +63,7 @@ void SofaMending::fitLeg() {
     seat_->setPosition(seat_->position() - kPush);
     seat_->show();
     seat_->run(moveBy(0.5s, kPush), call([this] {
-                   sparkleOn(seat_);
+                   frame_.sparkle(*seat_);
                    frame_.praise();
                    bowl_->offer();
                }));
@@ -90,18 +89,16 @@ void SofaMending::strikeNailInReach() {
 }
 
 void SofaMending::endHammering(const Sprite* spot) {
-    sparkleOn(spot);
+    frame_.sparkle(*spot);
     if (++nailsHammered_ < spots_.size()) return hammer_->run(hammer_.flyHome(), fadeTo(0s, Ready), pulse(kBeat));
 
     frame_.praise();
     const auto gone = [this] {
         room_.sofa->setPicture("BedRoom_Sofa_2.png");
-        frame_.sparkle({933, 237});
+        frame_.sparkle(*room_.sofa, {-28, 37});
         done_();
     };
     hammer_->run(slideOutLeft(), call([this, gone] { close(gone); }));
 }
-
-void SofaMending::sparkleOn(const Sprite* part) { frame_.sparkle(part->position() + Point{GameLayerPositionX, 0}); }
 
 }  // namespace farm::level02

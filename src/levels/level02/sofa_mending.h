@@ -23,7 +23,6 @@ private:
     void bringHammer();
     void strikeNailInReach();
     void endHammering(const Sprite* spot);
-    void sparkleOn(const Sprite* part);
 
     Room& room_;
     std::function<void()> done_;

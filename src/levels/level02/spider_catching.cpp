@@ -37,7 +37,7 @@ void SpiderCatching::touchBegan(const Touch& touch) {
 
     for (Sprite* inRoom : room_.spiders) inRoom->hide();
     finish([this] {
-        frame_.sparkle(edge(647, 440));
+        frame_.sparkle(*room_.webs[1], {-62, 40});
         for (Sprite* web : room_.webs) web->run(fadeTo(0.5s, 0));
     });
 }

@@ -9,6 +9,7 @@ constexpr std::string_view kPiecePictures = "V2_WindowPop_Thumb_Crack_%d.png";
 constexpr std::array<Point, 5> kSlots{{{457, 384}, {596, 389}, {474, 289}, {579, 280}, {640, 314}}};
 constexpr std::array<Point, 5> kPiecesOnPanel{{{303, 154}, {448, 129}, {579, 125}, {706, 122}, {826, 144}}};
 constexpr Point kGlueHome{303, 190};
+constexpr Point kSparkleFromCrack{1, 118};
 constexpr Rect kGlueArea{{450, 260}, {200, 180}};
 
 }  // namespace
@@ -44,8 +45,7 @@ void WindowGlazing::touchEnded(const Touch& /*touch*/) {
 
 void WindowGlazing::fitPiece(Sprite* slot) {
     glassPieces_.screwIn(slot, [this, slot] {
-        if (glassPieces_.countPiece(slot->position() + Point{GameLayerPositionX, 0}))
-            glue_->run(slideIn(kGlueHome, 1.1));
+        if (glassPieces_.countPiece(beside(*slot, {}, *frame_.level()))) glue_->run(slideIn(kGlueHome, 1.1));
     });
 }
 
@@ -59,9 +59,9 @@ void WindowGlazing::glue() {
 void WindowGlazing::endGlazing() {
     audio().stopAllEffects();
     room_.glassCrack->setOpacity(0);
-    frame_.celebrate(edge(554, 445));
+    frame_.celebrate(*crack_, kSparkleFromCrack);
     glue_.putDown();
-    const auto reward = [this] { frame_.celebrate(edge(952, 431)); };
+    const auto reward = [this] { frame_.celebrate(*room_.glassCrack, {83, -4}); };
     glue_->run(together(glue_.flyHome(), rotateTo(0.5s, 0)), backIn(moveTo(0.5s, glue_->position() - kOffRight)),
                call([this, reward] { finish(reward); }));
 }
