@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 
 #include "engine/widgets/particle_system.h"
 #include "player/player.h"
@@ -27,6 +28,12 @@ bool shows(const Node* node) {
 }
 
 Rect sceneBox(const Sprite* sprite) { return sprite->toScene().around({{}, sprite->size()}); }
+
+/// A thing that is animated shows one picture of its series after another: it is known by the series.
+std::string seriesOf(const std::string& picture) {
+    static const std::regex kNumber("[0-9]+");
+    return std::regex_replace(picture, kNumber, "%d");
+}
 
 /// The two pictures of a tapping hand are one hint.
 std::string markOf(const std::string& picture) { return picture.starts_with("head_click") ? "tapping hand" : picture; }
@@ -71,9 +78,10 @@ void Landmarks::note(const std::string& mark, Point at) {
     }
     Landmark landmark{mark, "-", at};
     if (thing) {
-        const std::vector<Sprite*> twins = Player::all(thing->picture());
+        const std::string series = seriesOf(thing->picture());
+        const std::vector<Sprite*> twins = Player::all(series);
         const auto place = std::ranges::find(twins, thing) - twins.begin();
-        landmark.thing = thing->picture() + "#" + std::to_string(place);
+        landmark.thing = series + "#" + std::to_string(place);
         landmark.onThing = thing->toLocal(at);
     }
     static const bool printed = std::getenv("CLOVERPATCH_TRACE") != nullptr;

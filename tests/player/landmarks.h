@@ -13,7 +13,7 @@ using namespace engine;
 /// that point, or the scenery if there was no thing.
 struct Landmark {
     std::string mark;   // "tapping hand", another hint's picture, or "sparkle"
-    std::string thing;  // the picture under it and its place among the sprites with that picture, as "Egg.png#0"
+    std::string thing;  // the picture under it, its numbers as "%d", and its place among the sprites of that series
     Point onThing;      // in the thing's own units, from its lower-left corner
 };
 

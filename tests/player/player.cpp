@@ -224,9 +224,10 @@ Point Player::where(const Node* node) {
 }
 
 std::optional<Point> Player::tipOf(const Sprite* hint) {
-    // From the middle of each picture, as it is drawn.
-    static const std::map<std::string, Point, std::less<>> kTips{{"head_click1.png", {-14, 22}},
-                                                                 {"head_click2.png", {-20, 30}},
+    // From the middle of each picture, as it is drawn. A tapping hand's fingertip moves by 10 units between its two
+    // pictures; it is taken halfway, so that it does not matter which of them shows.
+    static const std::map<std::string, Point, std::less<>> kTips{{"head_click1.png", {-17, 26}},
+                                                                 {"head_click2.png", {-17, 26}},
                                                                  {"Common_hand.png", {-8, 26}},
                                                                  {"common_ArrowIndication.png", {0, -51}},
                                                                  {"round_Indicator.png", {0, 0}}};
