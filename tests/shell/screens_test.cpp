@@ -355,6 +355,8 @@ TEST_P(PlayThrough, WhatHangsAtAnEdgeStaysThere) {
         }
 }
 
+constexpr const char* kLeavePopupParts[]{"exit_Popup.png", "Yes_Button.png", "No_Button.png", "Moregames.png"};
+
 /// The boxes of the leave popup's parts, from the middle of its card.
 std::vector<Rect> leavePopupIn(Size window) {
     Player player({.window = window});
@@ -367,17 +369,17 @@ std::vector<Rect> leavePopupIn(Size window) {
     };
     const Point card = box("Exit_Screen.png").middle();
     std::vector<Rect> parts;
-    for (const char* picture : {"exit_Popup.png", "Yes_Button.png", "No_Button.png", "Moregames.png"})
-        parts.push_back({box(picture).origin - card, box(picture).size});
+    for (const char* picture : kLeavePopupParts) parts.push_back({box(picture).origin - card, box(picture).size});
     return parts;
 }
 
+/// Neither stretched nor drifting away from its card towards an edge.
 TEST_P(PlayThrough, TheLeavePopupKeepsItsShapeAroundItsCard) {
     static const std::vector<Rect> design = leavePopupIn({1136, 640});
     const std::vector<Rect> here = leavePopupIn(GetParam());
     for (std::size_t part = 0; part < design.size(); ++part) {
-        EXPECT_LT(distance(here[part].origin, design[part].origin), 1) << "part " << part;
-        EXPECT_LT(distance(here[part].size.middle(), design[part].size.middle()), 0.5) << "part " << part;
+        EXPECT_LT(distance(here[part].origin, design[part].origin), 1) << kLeavePopupParts[part];
+        EXPECT_LT(distance(here[part].size.middle(), design[part].size.middle()), 0.5) << kLeavePopupParts[part];
     }
 }
 
