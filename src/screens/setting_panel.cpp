@@ -15,11 +15,7 @@ namespace {
 constexpr int kFolded = 255;
 constexpr int kOpen = 254;
 
-/// The row hangs from the top edge, and on a long window it keeps clear of the rounded corners at either end.
-Point inTopRow(float x) {
-    const Point place = atEdges(x, isPortrait() ? 1075 : 580);
-    return place + Point{place.x < kMiddle.x ? LongdeviceScaleXDiff : -LongdeviceScaleXDiff, 0};
-}
+Point inTopRow(float x) { return edge(x, isPortrait() ? 1075 : 580) + Point{LongdeviceScaleXDiff, 0}; }
 
 const char* musicPicture() { return isMusicOn ? "SettingItem3.png" : "SettingItem4.png"; }
 

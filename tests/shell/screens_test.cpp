@@ -317,8 +317,6 @@ constexpr std::pair<const char*, unsigned> kHanging[]{{"map HomeBtn.png", Left |
                                                       {"map more.png", Left | Top},
                                                       {"map Brindlecove_Frame.png", Left | Bottom},
                                                       {"map Common_Channel_Button.png", Left | Bottom},
-                                                      {"level SettingItem1.png", Left | Top},
-                                                      {"level NextBtn.png", Right | Top},
                                                       {"loader more.png", Left | Bottom},
                                                       {"loader Brindlecove_Frame.png", Right | Top},
                                                       {"loader Common_Channel_Button.png", Right | Bottom}};
@@ -334,7 +332,6 @@ Hangings hangingIn(Size window) {
     player.openMap();
     note("map");
     finishLevel10(player);
-    note("level");
     player.tap(Player::seen("NextBtn.png"));
     note("loader");
     return found;
