@@ -58,6 +58,22 @@ void playOneRound(Player& player, const std::function<void(int)>& onEntering) {
     }
 }
 
+std::pair<Point, Point> watchGlide(Player& player, const Sprite* hand) {
+    const auto tip = [hand] { return *Player::tipOf(hand); };
+    // Returns where the fingertip was just before it jumped back to the start.
+    const auto untilItJumps = [&] {
+        Point before = tip();
+        for (const Time limit = player.now() + 5s; player.now() < limit; before = tip()) {
+            player.frame();
+            if (distance(before, tip()) > 20) break;
+        }
+        return before;
+    };
+    untilItJumps();
+    const Point from = tip();
+    return {from, untilItJumps()};
+}
+
 void pickFromList(Player& player, std::string_view pictures, int number) {
     const Sprite* thumbnail = Player::all(numbered(pictures, number)).at(0);
     const Node* list = thumbnail->parent()->parent();
@@ -77,7 +93,9 @@ void pickFromList(Player& player, std::string_view pictures, int number) {
 bool moveInKnitting(Player& player, int wool) {
     if (!Player::seen("HorseClothPop_Girl.png")) return false;
     if (const Sprite* hand = Player::ready("HorseClothPop_Hand_2.png")) {
-        player.press(Player::where(hand));
+        // Hands sway over the girl's hands to show where to rub.
+        const Sprite* hint = Player::seen("Common_hand.png");
+        player.press(hint ? *Player::tipOf(hint) : Player::where(hand));
         player.rub(player.finger(), 400, [&] { return hand->opacity() != Ready; });
         player.shot("knitting");
     } else if (const Sprite* done = Player::ready("Popup_DoneBtn.png")) {
