@@ -175,10 +175,13 @@ TEST_F(Level3, TheRepairsOpenOnceEachAndTheLastEndsTheLevelInAnyOrder) {
     EXPECT_EQ(walkthrough.timesEnded(player), 1);
 }
 
+/// Whether two screens show about the same at a point of the popup. The mask holds one pixel a unit, so in a window
+/// that magnifies or shrinks the design its picture is resampled once more than the pictures that it stands for: where
+/// two soft edges cross, as the crack does the coat's rim, a pixel may come out a shade lighter.
 bool alike(const Image& one, const Image& other, Point inPopup) {
     const Pixel a = pixelAt(one, inPopup + centredOrigin());
     const Pixel b = pixelAt(other, inPopup + centredOrigin());
-    return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) < 24;
+    return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) < 48;
 }
 
 /// How many spots of the popup differ, other than those under the given nodes.
