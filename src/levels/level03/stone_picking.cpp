@@ -1,14 +1,12 @@
 #include "levels/level03/stone_picking.h"
 
 #include "levels/kit/dustbin.h"
-#include "levels/kit/hints.h"
 
 namespace farm::level03 {
 namespace {
 
 constexpr Tool::Look kPicker{"V3_Pnl_Tool_1.png", "V3_Use_Tool_1.png", {118, 361}, 100, {-20, -20}};
 // From the dustbin where it stands.
-constexpr Point kOverBin{-6, 81};
 constexpr Point kTippingOver{9, 166};
 
 Action beckon() { return forever(backOut(scaleTo(0.5s, 0.6)), scaleTo(0.5s, 0.7)); }
@@ -19,7 +17,7 @@ StonePicking::StonePicking(ToolPanel& panel, const Field& field)
     : FieldTool(panel, field, kPicker),
       pickedStone_(inHand_->add<Sprite>("V3_Stone_1.png", {57, 65}, {.scale = 0.7, .hidden = true})),
       binStone_(addBinContent(field.dustbin, "V3_Stone_2.png", {80, 115}, 0.7F)),
-      targetArrow_(addPointer({}, 10)) {}
+      targetArrow_(addPointer(onField(903, 274), 10)) {}
 
 void StonePicking::work(Point /*finger*/) {
     if (carrying_) {
@@ -50,7 +48,7 @@ void StonePicking::touchBegan(const Touch& touch) {
     carrying_ = true;
     inHand_->stopActions();
     inHand_->setScale(kScale);
-    showArrowAt(targetArrow_, beside(*field_.dustbin, kOverBin, *frame_.level()));
+    targetArrow_->show();
     savedPosition_ = inHand_->position();
 }
 
