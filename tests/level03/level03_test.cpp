@@ -231,5 +231,31 @@ TEST_P(Erasers, ChangeNothingAtTheGrabAndWipeUnderTheToolForGood) {
 
 INSTANTIATE_TEST_SUITE_P(, Erasers, testing::ValuesIn(windowShapes()), nameOfShape);
 
+Rect sceneBoxOf(std::string_view picture) {
+    const Sprite* sprite = Player::all(picture).at(0);
+    return sprite->toScene().around({{}, sprite->size()});
+}
+
+class Farm : public testing::TestWithParam<Size> {};
+
+TEST_P(Farm, FillsTheWindow) {
+    Player player({.window = GetParam()});
+    player.enterLevel(3);
+    const Size window = view().visibleSize();
+    // Two by two tiles, which let the sky show through above the hills.
+    const Rect topLeft = sceneBoxOf("V3_BG_1.png");
+    const Rect bottomRight = sceneBoxOf("V3_BG_4.png");
+    EXPECT_LE(topLeft.left(), 0);
+    EXPECT_GE(topLeft.top(), window.height);
+    EXPECT_GE(bottomRight.right(), window.width);
+    EXPECT_LE(bottomRight.bottom(), 0);
+    const Rect sky = sceneBoxOf("View1_Sky.png");
+    EXPECT_LE(sky.left(), 0);
+    EXPECT_GE(sky.right(), window.width);
+    EXPECT_GE(sky.top(), window.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Farm, testing::ValuesIn(windowShapes()), nameOfShape);
+
 }  // namespace
 }  // namespace farm
