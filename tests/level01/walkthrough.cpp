@@ -1,4 +1,3 @@
-#include <utility>
 
 #include "player/walkthrough.h"
 
@@ -38,25 +37,6 @@ bool carryToHint(Player& player, const Sprite* thing, std::string_view hintPictu
     shot(player, name + "-in-hand");
     player.dragTo(fingerFor(hint, reach), 6);  // The arrow has bobbed meanwhile.
     return true;
-}
-
-/// Watches a hand that glides and jumps back, for one glide: where its fingertip starts, and where it ends.
-std::pair<Point, Point> watchGlide(Player& player, const Sprite* hand) {
-    Point last = *Player::tipOf(hand);
-    const auto jumpsBack = [&] {
-        const Point now = *Player::tipOf(hand);
-        return distance(std::exchange(last, now), now) > 50;
-    };
-    player.waitUntil(jumpsBack, 3s);
-    const Point from = last;
-    Point to = from;
-    player.waitUntil(
-        [&] {
-            to = last;
-            return jumpsBack();
-        },
-        3s);
-    return {from, to};
 }
 
 /// The tool's icon if it is ready; or, after a touch that was cut off, the tool itself.
@@ -141,7 +121,7 @@ void moveInStable(Player& player) {
         carryToHint(player, blanket, kArrow, "blanket");
     } else if (const Sprite* hand = Player::seen("Common_hand.png"); hand && Player::ready("Horse_WaterBucker.png")) {
         shotAfter(player, 0.5s, "thirsty");
-        const auto [from, to] = watchGlide(player, hand);
+        const auto [from, to] = player.watchGlide(hand);
         player.carry(from, to);
         shotAfter(player, 1.8s, "drinking");
         shotAfter(player, 2s, "drunk");

@@ -175,10 +175,13 @@ TEST_F(Level3, TheRepairsOpenOnceEachAndTheLastEndsTheLevelInAnyOrder) {
     EXPECT_EQ(walkthrough.timesEnded(player), 1);
 }
 
+/// Whether two screens show about the same at a point of the popup. The mask holds one pixel a unit, so in a window
+/// that magnifies or shrinks the design its picture is resampled once more than the pictures that it stands for: where
+/// two soft edges cross, as the crack does the coat's rim, a pixel may come out a shade lighter.
 bool alike(const Image& one, const Image& other, Point inPopup) {
     const Pixel a = pixelAt(one, inPopup + centredOrigin());
     const Pixel b = pixelAt(other, inPopup + centredOrigin());
-    return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) < 24;
+    return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) < 48;
 }
 
 /// How many spots of the popup differ, other than those under the given nodes.
@@ -227,6 +230,32 @@ TEST_P(Erasers, ChangeNothingAtTheGrabAndWipeUnderTheToolForGood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Erasers, testing::ValuesIn(windowShapes()), nameOfShape);
+
+Rect sceneBoxOf(std::string_view picture) {
+    const Sprite* sprite = Player::all(picture).at(0);
+    return sprite->toScene().around({{}, sprite->size()});
+}
+
+class Farm : public testing::TestWithParam<Size> {};
+
+TEST_P(Farm, FillsTheWindow) {
+    Player player({.window = GetParam()});
+    player.enterLevel(3);
+    const Size window = view().visibleSize();
+    // Two by two tiles, which let the sky show through above the hills.
+    const Rect topLeft = sceneBoxOf("V3_BG_1.png");
+    const Rect bottomRight = sceneBoxOf("V3_BG_4.png");
+    EXPECT_LE(topLeft.left(), 0);
+    EXPECT_GE(topLeft.top(), window.height);
+    EXPECT_GE(bottomRight.right(), window.width);
+    EXPECT_LE(bottomRight.bottom(), 0);
+    const Rect sky = sceneBoxOf("View1_Sky.png");
+    EXPECT_LE(sky.left(), 0);
+    EXPECT_GE(sky.right(), window.width);
+    EXPECT_GE(sky.top(), window.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Farm, testing::ValuesIn(windowShapes()), nameOfShape);
 
 }  // namespace
 }  // namespace farm

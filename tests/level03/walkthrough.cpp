@@ -8,14 +8,14 @@ constexpr std::string_view kPickets = "V3_Fence_ThumbFence_%d.png";
 
 Point placeOf(const Node* node) { return node->parent()->toScene()(node->position()); }
 
-/// Takes `thing` to the first arrow that then shows. `tip` leads from the finger to the working end.
-bool carryToArrow(Player& player, const Sprite* thing, Point tip, const std::string& name) {
+/// Takes `thing` until its working end, at `reach` from the finger, is on the point of the first arrow that then shows.
+bool carryToArrow(Player& player, const Sprite* thing, Point reach, const std::string& name) {
     player.press(Player::where(thing));
     const Sprite* arrow = Player::seen(kArrow);
     if (!arrow) return false;
-    player.dragTo(lerp(player.finger(), Player::where(arrow) - tip, 0.5), 6);
+    player.dragTo(lerp(player.finger(), *Player::tipOf(arrow) - reach, 0.5), 6);
     player.shot(name);
-    player.dragTo(Player::inWindow(Player::where(arrow) - tip), 6);
+    player.dragTo(Player::inWindow(*Player::tipOf(arrow) - reach), 6);
     return true;
 }
 
@@ -44,7 +44,14 @@ void hoe(Player& player, const Sprite* hoe) {
     const std::string row = std::to_string(5 - Player::allSeen("V3_Dhul.png").size());
     player.wait(0.5s);
     player.shot("hoe-on-row-" + row);
-    player.press(Player::where(hoe));
+    // On the first row a hand shows how to drag the hoe up the row.
+    if (const Sprite* hand = Player::seen("Common_hand.png")) {
+        const auto [from, to] = player.watchGlide(hand);
+        player.press(from);
+        player.dragTo(to);
+    } else {
+        player.press(Player::where(hoe));
+    }
     const auto done = [&] { return hoe->opacity() != Ready; };
     player.rub(player.finger(), 95, done);
     player.shot("hoeing-row-" + row);
@@ -75,7 +82,7 @@ void water(Player& player, const Sprite* icon) {
 }
 
 void cutGrass(Player& player, const Sprite* icon) {
-    if (!carryToArrow(player, icon, {35, 100}, "cutter-in-hand")) return;
+    if (!carryToArrow(player, icon, {35, 40}, "cutter-in-hand")) return;
     player.rub(player.finger(), 50);
     player.shot("cutting");
     player.rub(player.finger(), 130, [] { return !Player::seen("V3_Grass_1.png"); });
@@ -130,11 +137,13 @@ void fitPart(Player& player, const std::string& name, std::string_view thumbs, c
     freeHeldTool(player);
 }
 
-void wipe(Player& player, const Sprite* icon, Point tip, const std::string& name) {
+/// The eraser's working end, at `reach` from the finger, wipes back and forth over the ring that shows on the coat.
+void wipe(Player& player, const Sprite* icon, Point reach, const std::string& name) {
     player.shot(name + "-ready");
     player.press(Player::where(icon));
-    if (icon->visible()) return;
-    const Point coat = placeOf(Player::all("V3_PopWall_Cement_2.png").at(0)) - tip;
+    const Sprite* ring = Player::seen("round_Indicator.png");
+    if (icon->visible() || !ring) return;
+    const Point coat = *Player::tipOf(ring) - reach;
     for (int side = 1, y = -110; y <= 130 && icon->opacity() == Ready; y += 60, side = -side) {
         player.dragTo(coat + Point{-170 * side, y}, 4);
         player.dragTo(coat + Point{170 * side, y});
@@ -146,12 +155,11 @@ void wipe(Player& player, const Sprite* icon, Point tip, const std::string& name
 
 void mendWall(Player& player) {
     if (const Sprite* trowel = Player::ready("V3_PopWall_PnlTool_1.png")) {
-        const Point coat = placeOf(Player::all("V3_PopWall_Cement_1.png").at(0));
         player.wait(0.6s);
         player.press(Player::where(trowel));
         player.dragTo(player.finger() + Point{0, 120}, 4);
         player.shot("trowel-in-hand");
-        player.dragTo(coat);
+        if (const Sprite* ring = Player::seen("round_Indicator.png")) player.dragTo(*Player::tipOf(ring));
         player.wait(1.5s);
         return player.shot("cementing");
     }
@@ -173,7 +181,7 @@ void nextMove(Player& player) {
         mendWall(player);
     } else if (const std::vector<Sprite*> hands = Player::allSeen("head_click%d.png"); !hands.empty()) {
         player.shot(numbered("repairs-%d-left", static_cast<int>(hands.size())));
-        return player.tap(hands.front());
+        return player.tap(*Player::tipOf(hands.front()));
     } else if (moveInField(player)) {
         return;
     }

@@ -14,6 +14,31 @@ constexpr Point kGrab{577, 550};
 constexpr Point kOverTruck{1001, 324};
 constexpr Point kOverBasket{662, 120};
 
+Rect sceneBoxOf(std::string_view picture) {
+    const Sprite* sprite = Player::all(picture).at(0);
+    return sprite->toScene().around({{}, sprite->size()});
+}
+
+class Garden : public testing::TestWithParam<Size> {};
+
+TEST_P(Garden, FillsTheWindow) {
+    Player player({.window = GetParam()});
+    player.enterLevel(4);
+    const Size window = view().visibleSize();
+    // One picture, which lets the sky show through above the hills.
+    const Rect garden = sceneBoxOf("V4_Background.png");
+    EXPECT_LE(garden.left(), 0);
+    EXPECT_GE(garden.right(), window.width);
+    EXPECT_LE(garden.bottom(), 0);
+    EXPECT_GE(garden.top(), window.height);
+    const Rect sky = sceneBoxOf("View1_Sky.png");
+    EXPECT_LE(sky.left(), 0);
+    EXPECT_GE(sky.right(), window.width);
+    EXPECT_GE(sky.top(), window.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Garden, testing::ValuesIn(windowShapes()), nameOfShape);
+
 class Level4 : public testing::Test {
 protected:
     explicit Level4(const Player::Options& options = {}) : player(options) { player.enterLevel(4); }

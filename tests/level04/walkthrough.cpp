@@ -9,8 +9,8 @@ void workCrane(Player& player, const Sprite* crane) {
     const bool loaded = crane->picture() == "V4_UseTool_Crane_2.png";
     const bool logs = Player::seen("V4_CutPartTree_%d.png") != nullptr;
     const std::string name = std::string(loaded ? "drop-" : "lift-") + (logs ? "log" : "stone");
-    // An arrow floats above what is to be lifted, but is itself the target over the truck.
-    if (!bringToArrow(player, crane, name, {0, loaded ? -50 : 0})) return;
+    // The crane's grab hangs below the finger.
+    if (!bringToArrow(player, crane, name, {0, -50})) return;
     player.wait(0.1s);
     player.shot(name);
 }

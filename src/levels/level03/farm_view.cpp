@@ -6,11 +6,18 @@ namespace farm {
 
 void Farm_View3::init() {
     frame_.announce("FarmView3");
+    // The whole farm at half size, about the design's middle: it stays centred in the window like the design, so
+    // that the field, which the level layer places with the same offset, keeps to it at every window shape.
     Layer* game = frame_.game();
-    game->setScale(0.51);
-    game->setPosition(game->position() + Point{-350, 223} - Point{LongdeviceScaleXDiff, LongdeviceScaleYDiff} * 1.8F);
+    game->setAnchor({kMiddle.x / game->size().width, kMiddle.y / game->size().height});
+    game->setScale(level03::kFarmScale);
+    game->setPosition(game->position() + level03::kFarmShift);
 
-    addSky(game, kSkyOverFourTiles);
+    // The sky is only just as wide as the widest window, so it is hung over the point of the farm that lies in the
+    // window's middle.
+    Sky sky = kSkyOverFourTiles;
+    sky.at.x = kMiddle.x - level03::kFarmShift.x / level03::kFarmScale;
+    addSky(game, sky);
     frame_.addTiles("V3_BG_%d.png");
     addParticles(this, "V4BGParticle.plist", edge(1500, 300));
     field_.emplace(this);

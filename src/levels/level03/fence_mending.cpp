@@ -12,7 +12,7 @@ constexpr std::array<int, kPickets> kThumbKinds{1, 2, 3, 4, 4};
 }  // namespace
 
 FenceMending::FenceMending(LevelFrame& frame, std::function<void()> done)
-    : RepairPopup(frame, {"V3_French_Broken_1.png", {599, -92}, edge(505, 328), 1}, std::move(done)),
+    : RepairPopup(frame, {"V3_French_Broken_1.png", {599, -92}, {505, 328}, 1}, std::move(done)),
       rightPart_(frame.game()->add<Sprite>("V3_French_Broken_2.png", {1999, -92})) {
     add("V3_Fence_Popup.png", {570, 325});
     addPanel();
@@ -35,8 +35,9 @@ void FenceMending::fit(int part, Sprite* target) {
     rightPart_->setPicture("V3_French_Fix_2.png");
     // Not the usual `close`: the field answers again as soon as this popup has gone.
     frame_.hold(1s);
-    veil_->run(delay(0.5s), fadeTo(0.6s, 0), sound("pop up Window close.mp3"),
-               call([this] { slideAway(celebrateAt(edge(522, 346))); }));
+    veil_->run(delay(0.5s), fadeTo(0.6s, 0), sound("pop up Window close.mp3"), call([this] {
+                   slideAway(celebrateAt({522, 346}));
+               }));
 }
 
 }  // namespace farm::level03

@@ -4,6 +4,7 @@ namespace farm::level03 {
 namespace {
 
 constexpr Tool::Look kCutter{"V3_Pnl_Tool_6.png", "V3_Use_Tool_6.png", {115, 157}, 76, {35, 40}};
+constexpr Point kOverGrass{-5, 65};
 
 }  // namespace
 
@@ -11,7 +12,7 @@ GrassCutting::GrassCutting(ToolPanel& panel, const Field& field, std::function<v
     : FieldTool(panel, field, kCutter),
       done_(std::move(done)),
       grassParticle_(addStoppedParticles(inHand_, "GrassCutPart.plist", {53, 159}, -1)),
-      targetArrow_(addPointer(edge(987, 312), 10)) {}
+      targetArrow_(addPointer(beside(*field.grass, kOverGrass, *frame_.level()), 10)) {}
 
 void GrassCutting::pickUp(Point finger) {
     FieldTool::pickUp(finger);

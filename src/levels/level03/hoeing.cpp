@@ -6,6 +6,8 @@ namespace farm::level03 {
 namespace {
 
 constexpr Tool::Look kHoe{"V3_Pnl_Tool_3.png", "V3_Use_Tool_3.png", {116, 378}, 75, {0, -50}};
+/// The hand that shows the hoe's drag starts on its handle, from the hoe where it stands.
+constexpr Point kOnHandle{-4, 17};
 
 }  // namespace
 
@@ -21,7 +23,7 @@ Hoeing::Hoeing(ToolPanel& panel, const Field& field)
 void Hoeing::dummyPosChange() {
     // Each row leans a little further to the left than the one before it.
     const Point furrowSlant{-2 - furrowLine_, 7};
-    const Point foot = edge(364, 46) + Point{110 * furrowLine_, 0};
+    const Point foot = onField(364 + 110 * furrowLine_, 46);
     for (float steps = 0; Point & point : furrowPoints_) point = foot + furrowSlant * steps++;
 }
 
@@ -38,7 +40,9 @@ void Hoeing::work(Point /*finger*/) {
     furrowStep_ = 0;
     standOnTrack();
     inHand_->setOpacity(Ready);
-    if (furrowLine_ == 0) demonstrate(hintHand_, edge(360, 133), edge(360, 133) + Point{-50, 100}, 1.5s);
+    if (furrowLine_ > 0) return;
+    const Point onHandle = beside(*inHand_, kOnHandle, *hintHand_->parent());
+    demonstrate(hintHand_, onHandle, onHandle + Point{-50, 100}, 1.5s);
 }
 
 void Hoeing::release() {

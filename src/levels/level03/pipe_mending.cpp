@@ -11,8 +11,6 @@ constexpr int kLowerPatch = 3;
 constexpr std::array<Point, kParts> kTargets{{{686, 241}, {426, 280}, {624, 456}, {319, 229}, {614, 323}}};
 constexpr std::array<Point, kParts> kThumbs{{{303, 134}, {448, 114}, {579, 110}, {706, 107}, {826, 119}}};
 
-Point hintPlace() { return edge(1116, 526) - Point{2.8 * LongdeviceScaleXDiff, 2.5 * LongdeviceScaleYDiff}; }
-
 ParticleSystem* addSpray(Node* popup, Point at) {
     ParticleSystem* spray = addParticles(popup, "CrackWaterPartice.plist", at);
     spray->setGrouped(true);
@@ -22,7 +20,7 @@ ParticleSystem* addSpray(Node* popup, Point at) {
 }  // namespace
 
 PipeMending::PipeMending(LevelFrame& frame, std::function<void()> done)
-    : RepairPopup(frame, {"V3_Pipe_Crack.png", {2325, 316}, hintPlace(), 0.6}, std::move(done)),
+    : RepairPopup(frame, {"V3_Pipe_Crack.png", {2325, 316}, {1116, 526}, 0.6}, std::move(done)),
       leak_(frame.game()->add<Sprite>("V3_WaterAnim_1.png", {2309, 293})) {
     leak_->run(loopFrames(series("V3_WaterAnim_%d.png", 1, 4), 0.3s));
     // The crack may lie at the window's very edge, so the hand is mirrored about its fingertip and comes from the left.
@@ -47,7 +45,7 @@ void PipeMending::fit(int part, Sprite* target) {
         if (part == kUpperPatch) upperSpray_->stop();
         if (part == kLowerPatch) lowerSpray_->stop();
         audio().playEffect("NewEntrySFX.mp3");
-        if (countPart(target)) close(celebrateAt(edge(1115, 532)));
+        if (countPart(target)) close(celebrateAt({1115, 532}));
     });
 }
 

@@ -61,8 +61,7 @@ void Plastering::touchBegan(const Touch& touch) {
         icon()->setPicture("V3_PopWall_PnlTool_1_1.png");
     else
         takeEraser(finger);
-    // The ring is on the level layer, so it needs the popup's whole offset to lie on the coat in every window.
-    hintRings_.showAt(1, popup_->position() + wall_.cementCoat->position());
+    hintRings_.showAt(1, onLevel(wall_.cementCoat));
     tool()->setPosition(finger);
 }
 
@@ -90,6 +89,8 @@ void Plastering::touchEnded(const Touch& /*touch*/) {
                 place(kParked));
 }
 
+Point Plastering::onLevel(const Node* coat) const { return beside(*coat, {}, *frame_.level()); }
+
 void Plastering::letGo() {
     held_ = false;
     hintRings_.hideAll();
@@ -106,7 +107,7 @@ void Plastering::spreadCement() {
     const auto stopSpreading = [this] {
         audio().stopAllEffects();
         tool()->setPicture("V3_PopWall_UseTool_1_1.png");
-        frame_.celebrate(wall_.cementCoat->position() + Point{LongdeviceScaleXDiff, 0});
+        frame_.celebrate(onLevel(wall_.cementCoat));
     };
     tool()->run(moveTo(0.5s, wall_.cementCoat->position() + Point{30, 30}), call(startSpreading), delay(2s),
                 call(stopSpreading), backIn(moveTo(0.5s, kTools[Trowel].home)), place(kParked), call([this] {
@@ -158,7 +159,7 @@ void Plastering::endErasing() {
     stepCounter_ = 0;
     for (Sprite* mark : wallMarks_) mark->setOpacity(Ready);
     audio().stopAllEffects();
-    frame_.celebrate(wall_.secondCoat->position());
+    frame_.celebrate(onLevel(wall_.secondCoat));
     letGo();
     icon()->setOpacity(Inert);
     tool()->run(backIn(moveTo(0.5s, kTools[wallStep_].home)), hide(), sound("Panel Entry.mp3"),

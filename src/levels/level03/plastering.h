@@ -35,6 +35,8 @@ private:
 
     Sprite* icon() const { return wallToolIcons_[wallStep_]; }
     Sprite* tool() const { return wallTools_[wallStep_]; }
+    /// Where a coat of the popup lies on the level layer, for the ring and the sparkles there.
+    Point onLevel(const Node* coat) const;
     void letGo();
     void spreadCement();
     void takeEraser(Point finger);

@@ -16,8 +16,8 @@ public:
 protected:
     struct Spot {
         std::string_view picture;
-        Point at;  // in the game layer
-        Point hintAt;
+        Point at;      // in the game layer
+        Point hintAt;  // on the level layer, as at 1136 x 640
         float hintScale;
     };
 
@@ -32,8 +32,10 @@ protected:
     virtual void fit(int part, Sprite* target) = 0;
     /// Rewards a part, and praises the last. Returns whether it was the last.
     bool countPart(const Sprite* target);
-    /// What follows the popup's leaving: a sparkle in the field, praise, and `done`.
-    std::function<void()> celebrateAt(Point spot);
+    /// A point of the level layer, given as at 1136 x 640, that keeps to the damage in every window.
+    Point byDamage(Point design) const;
+    /// What follows the popup's leaving: a sparkle by the damage (given as `byDamage`), praise, and `done`.
+    std::function<void()> celebrateAt(Point design);
 
     Sprite* const damage_;
     Sprite* const repairHint_;

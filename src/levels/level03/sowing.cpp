@@ -20,7 +20,7 @@ void Sowing::work(Point /*finger*/) {
     if (!std::ranges::all_of(field_.seeds, &Node::visible)) return;
 
     audio().stopAllEffects();
-    frame_.celebrate(edge(446, 166));
+    frame_.celebrate(beside(*field_.seeds[1], {15, 21}, *frame_.level()));
     frame_.hold(1.2s);
     finish();
 }

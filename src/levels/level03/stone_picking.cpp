@@ -6,6 +6,8 @@ namespace farm::level03 {
 namespace {
 
 constexpr Tool::Look kPicker{"V3_Pnl_Tool_1.png", "V3_Use_Tool_1.png", {118, 361}, 100, {-20, -20}};
+// From the dustbin where it stands.
+constexpr Point kTippingOver{9, 166};
 
 Action beckon() { return forever(backOut(scaleTo(0.5s, 0.6)), scaleTo(0.5s, 0.7)); }
 
@@ -15,7 +17,7 @@ StonePicking::StonePicking(ToolPanel& panel, const Field& field)
     : FieldTool(panel, field, kPicker),
       pickedStone_(inHand_->add<Sprite>("V3_Stone_1.png", {57, 65}, {.scale = 0.7, .hidden = true})),
       binStone_(addBinContent(field.dustbin, "V3_Stone_2.png", {80, 115}, 0.7F)),
-      targetArrow_(addPointer(edge(903, 274), 10)) {}
+      targetArrow_(addPointer(onField(903, 274), 10)) {}
 
 void StonePicking::work(Point /*finger*/) {
     if (carrying_) {
@@ -66,7 +68,8 @@ void StonePicking::emptyIntoBin() {
     carrying_ = false;
     targetArrow_->hide();
     inHand_->setOpacity(Inert);
-    inHand_->run(moveTo(0.5s, edge(918, 359)), backOut(rotateBy(0.5s, -25)), sound("DustbinPutSFX.mp3"), call([this] {
+    inHand_->run(moveTo(0.5s, beside(*field_.dustbin, kTippingOver, *inHand_->parent())), backOut(rotateBy(0.5s, -25)),
+                 sound("DustbinPutSFX.mp3"), call([this] {
                      pickedStone_->hide();
                      binStone_->run(sinkFrom({80, 207}));
                      frame_.sparkle(field_.dustbin->position());

@@ -6,12 +6,10 @@ namespace {
 constexpr std::array<Point, Wall::kBricks> kGaps{{{518, 383}, {463, 264}, {570, 308}, {669, 352}}};
 constexpr std::array<Point, Wall::kBricks> kThumbs{{{332, 111}, {775, 113}, {470, 109}, {602, 111}}};
 
-Point hintPlace() { return edge(993, 471) - Point{2 * LongdeviceScaleXDiff, 1.5 * LongdeviceScaleYDiff}; }
-
 }  // namespace
 
 WallMending::WallMending(LevelFrame& frame, std::function<void()> done)
-    : RepairPopup(frame, {"V3_WallCrack.png", {2078, 206}, hintPlace(), 0.7}, std::move(done)),
+    : RepairPopup(frame, {"V3_WallCrack.png", {2078, 206}, {993, 471}, 0.7}, std::move(done)),
       plastering_(frame, layer_, addWall(), [this] { finish(); }) {
     include(plastering_);
 }
@@ -40,7 +38,7 @@ void WallMending::fit(int /*part*/, Sprite* target) {
 
 void WallMending::finish() {
     damage_->hide();
-    close(celebrateAt(edge(999, 513) - Point{LongdeviceScaleXDiff, 0}));
+    close(celebrateAt({999, 513}));
 }
 
 }  // namespace farm::level03

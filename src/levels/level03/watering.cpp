@@ -42,7 +42,7 @@ void Watering::putCanBack() {
     frame_.praise();
     letGo();
     restIcon(Inert);
-    frame_.sparkle(edge(488, 270));
+    frame_.sparkle(beside(*field_.plants[1], {50, 139}, *frame_.level()));
     audio().playEffect("Panel Exit.mp3");
     inHand_->run(swingHome([this] { panel_.nextTool(); }));
 }
