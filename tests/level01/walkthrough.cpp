@@ -1,4 +1,3 @@
-
 #include "player/walkthrough.h"
 
 #include "levels/level01/horse_clean_view.h"
