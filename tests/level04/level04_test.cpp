@@ -26,11 +26,7 @@ TEST_P(Garden, FillsTheWindow) {
     player.enterLevel(4);
     const Size window = view().visibleSize();
     // One picture, which lets the sky show through above the hills.
-    const Rect garden = sceneBoxOf("V4_Background.png");
-    EXPECT_LE(garden.left(), 0);
-    EXPECT_GE(garden.right(), window.width);
-    EXPECT_LE(garden.bottom(), 0);
-    EXPECT_GE(garden.top(), window.height);
+    EXPECT_TRUE(Player::coversWindow(Player::all("V4_Background.png").at(0)));
     const Rect sky = sceneBoxOf("View1_Sky.png");
     EXPECT_LE(sky.left(), 0);
     EXPECT_GE(sky.right(), window.width);

@@ -225,10 +225,7 @@ class Level5Window : public testing::TestWithParam<Size> {};
 TEST_P(Level5Window, ShowsTheYardToItsEdgesAndNoCloudBeforeItsTime) {
     Player player({.window = GetParam()});
     player.enterLevel(5);
-    const Sprite* yard = Player::seen("V5_Background.png");
-    const Rect box = yard->toScene().around({{}, yard->size()});
-    const Size window = view().visibleSize();
-    EXPECT_TRUE(box.contains({0, 0}) && box.contains({window.width, window.height}));
+    EXPECT_TRUE(Player::coversWindow(Player::seen("V5_Background.png")));
     EXPECT_THAT(Player::allSeen("View1_Cloud.png"), testing::IsEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(, Level5Window, testing::ValuesIn(windowShapes()), nameOfShape);

@@ -51,10 +51,7 @@ class Level6Window : public testing::TestWithParam<Size> {};
 TEST_P(Level6Window, ShowsTheYardToItsEdgesAndNoCloudBeforeItsTime) {
     Player player({.window = GetParam()});
     player.enterLevel(6);
-    const Sprite* yard = Player::seen("V6_BG.png");
-    const Rect box = yard->toScene().around({{}, yard->size()});
-    const Size window = view().visibleSize();
-    EXPECT_TRUE(box.contains({0, 0}) && box.contains({window.width, window.height}));
+    EXPECT_TRUE(Player::coversWindow(Player::seen("V6_BG.png")));
     EXPECT_THAT(Player::allSeen("View1_Cloud.png"), testing::IsEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(, Level6Window, testing::ValuesIn(windowShapes()), nameOfShape);

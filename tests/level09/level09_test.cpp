@@ -9,10 +9,7 @@ TEST(Level9Window, TheBackgroundFillsTheWidestAndTheTallestWindow) {
     for (const Size window : {Size{2560, 1080}, Size{2048, 1536}}) {
         Player player({.window = window});
         player.enterLevel(9);
-        const Sprite* background = Player::seen("V9_BG.png");
-        const Rect covered = background->toScene().around({{}, background->size()});
-        const Size shown = view().visibleSize();
-        EXPECT_TRUE(covered.contains({0, 0}) && covered.contains({shown.width, shown.height})) << nameOf(window);
+        EXPECT_TRUE(Player::coversWindow(Player::seen("V9_BG.png"))) << nameOf(window);
     }
 }
 

@@ -260,6 +260,12 @@ std::pair<Point, Point> Player::watchGlide(const Sprite* hand) {
     return {after, before};
 }
 
+bool Player::coversWindow(const Node* node) {
+    const Rect box = sceneBox(node), window = windowBox();
+    return box.left() <= window.left() && box.bottom() <= window.bottom() && box.right() >= window.right() &&
+           box.top() >= window.top();
+}
+
 Point Player::inWindow(Point point) {
     const Rect window = windowBox();
     return {std::clamp(point.x, window.left() + 1, window.right() - 1),

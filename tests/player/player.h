@@ -93,6 +93,8 @@ public:
     /// Watches a hand that shows a drag over and over, jumping back each time: where its fingertip sets off, and where
     /// it was last before it jumped back.
     std::pair<Point, Point> watchGlide(const Sprite* hand);
+    /// Whether the node's box reaches every edge of the window.
+    static bool coversWindow(const Node* node);
     /// The nearest point that a finger can reach.
     static Point inWindow(Point point);
     template <class T>
