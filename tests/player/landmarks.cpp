@@ -1,8 +1,9 @@
 #include "player/landmarks.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/widgets/particle_system.h"
 #include "player/player.h"
@@ -76,15 +77,23 @@ void Landmarks::look() {
     std::vector<const Sprite*> ignored;
     std::vector<const ParticleSystem*> systems;
     collect(*scenes().running(), ignored, systems);
-    std::vector<std::pair<const Node*, Point>> sparkles;
+    if (std::exchange(scene_, scenes().running()) != scene_) placed_.clear();  // A new scene may reuse the memory.
+    std::vector<std::pair<const Node*, Point>> sparkles, placed;
     for (const ParticleSystem* system : systems) {
-        if (!system->emitting()) continue;
         const Point at = system->toScene()({});
+        placed.emplace_back(system, system->position());
+        if (!system->emitting()) {
+            // A burst that a touch sets off is over when the frame ends, and shows only in the move of its system.
+            const auto was = std::ranges::find(placed_, system, &std::pair<const Node*, Point>::first);
+            if (was != placed_.end() && distance(was->second, system->position()) > 1) note("sparkle", at);
+            continue;
+        }
         const auto was = std::ranges::find(sparkles_, system, &std::pair<const Node*, Point>::first);
         if (was == sparkles_.end() || distance(was->second, at) > 1) note("sparkle", at);
         sparkles.emplace_back(system, at);
     }
     sparkles_ = std::move(sparkles);
+    placed_ = std::move(placed);
 }
 
 }  // namespace farm

@@ -29,7 +29,9 @@ private:
     void note(std::string mark, Point at);
 
     std::vector<std::pair<const Sprite*, Point>> hints_;
-    std::vector<std::pair<const Node*, Point>> sparkles_;
+    std::vector<std::pair<const Node*, Point>> sparkles_;  // those emitting, in the scene's units
+    std::vector<std::pair<const Node*, Point>> placed_;    // all of them, in their parents' units
+    const Node* scene_ = nullptr;
     std::vector<Landmark> seen_;
 };
 
