@@ -12,23 +12,27 @@ constexpr std::string_view kArrow = "common_ArrowIndication.png";
 constexpr std::string_view kColours = "V1_NestPop_BrushThumb_%d.png";
 constexpr Point kSky{600, 600};
 
+Sprite* the(std::string_view picture) { return Player::all(picture).at(0); }
+Node* pond() { return the("V8_BG_1.png")->parent(); }
+Point inPond(const Node* node) { return pond()->toLocal(node->parent()->toScene()(node->position())); }
+
+void playUntilReady(Player& player, std::string_view picture) {
+    Walkthrough::of(8).playUntil(player, [&] { return Player::ready(picture) != nullptr; });
+}
+
+/// Plays up to this tool, picks it up and waits for the view to settle.
+void take(Player& player, std::string_view icon) {
+    playUntilReady(player, icon);
+    player.press(Player::where(Player::ready(icon)));
+    player.wait(0.6s);
+}
+
 class Level8 : public testing::Test {
 protected:
     Level8() { player.enterLevel(8); }
 
-    void playUntilReady(std::string_view picture) {
-        Walkthrough::of(8).playUntil(player, [&] { return Player::ready(picture) != nullptr; });
-    }
-
-    /// Plays up to this tool, picks it up and waits for the view to settle.
-    void take(std::string_view icon) {
-        playUntilReady(icon);
-        player.press(Player::where(Player::ready(icon)));
-        player.wait(0.6s);
-    }
-
-    static Sprite* the(std::string_view picture) { return Player::all(picture).at(0); }
-    static Node* pond() { return the("V8_BG_1.png")->parent(); }
+    void playUntilReady(std::string_view picture) { level08::playUntilReady(player, picture); }
+    void take(std::string_view icon) { level08::take(player, icon); }
     static bool isZoomedOut() { return pond()->scale() == Scale(0.51) && pond()->position() == Point(-350, 223); }
 
     Player player;
@@ -182,6 +186,46 @@ TEST_F(Level8, FiveFoldsThenALockedColourAsksForAVideoThatFreesThemAll) {
     Walkthrough::of(8).playToEnd(player);
     EXPECT_EQ(Player::seen("V8_ColorPaperBoat_8.png")->parent()->parent(), pond());
 }
+
+/// The level in a window of another shape, against the design's.
+class Level8Window : public testing::TestWithParam<Size> {
+protected:
+    /// What `look` finds when it plays in the design's window, and then in this one.
+    template <class Look>
+    static auto inDesignAndHere(Look look) {
+        const auto lookIn = [&](Size window) {
+            Player player({.window = window});
+            player.enterLevel(8);
+            return look(player);
+        };
+        return std::pair{lookIn({1136, 640}), lookIn(GetParam())};
+    }
+
+    static void expectAlike(const std::vector<Point>& here, const std::vector<Point>& design) {
+        ASSERT_EQ(here.size(), design.size());
+        for (size_t index = 0; index < design.size(); ++index)
+            EXPECT_LT(distance(here[index], design[index]), 1) << index << ": " << here[index].x << ", " << here[index].y;
+    }
+};
+
+TEST_P(Level8Window, TheFishHangInTheNetAndTheCutterSnipsAlongIt) {
+    // In the pond's units: the five fish, then the cutter at each of its three snips.
+    const auto [design, here] = inDesignAndHere([](Player& player) {
+        std::vector<Point> places;
+        for (int number = 1; number <= 5; ++number) places.push_back(inPond(the(numbered("V8_Fish%d.png", number))));
+        take(player, "V3_Pnl_Tool_6.png");
+        const Sprite* cutter = the("V3_Use_Tool_6.png");  // whose picture snaps open and shut
+        player.moveTo(aim(kBlades, Player::seen(kArrow)));
+        for (const Time wait : {0.4s, 2.3s, 2.3s}) {
+            player.wait(wait);
+            places.push_back(inPond(cutter));
+        }
+        return places;
+    });
+    expectAlike(here, design);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Level8Window, testing::ValuesIn(windowShapes()), nameOfShape);
 
 }  // namespace
 }  // namespace farm::level08
