@@ -227,5 +227,32 @@ TEST_P(Level8Window, TheFishHangInTheNetAndTheCutterSnipsAlongIt) {
 
 INSTANTIATE_TEST_SUITE_P(, Level8Window, testing::ValuesIn(windowShapes()), nameOfShape);
 
+/// Where the window's border shows nothing, sampled every few pixels.
+int bareAtTheBorder(const Image& screen) {
+    int bare = 0;
+    const auto look = [&](int x, int y) {
+        const Pixel pixel = screen.at(x, y);
+        bare += pixel.red < 12 && pixel.green < 12 && pixel.blue < 12;
+    };
+    for (int x = 0; x < screen.width; x += 8) look(x, 0), look(x, screen.height - 1);
+    for (int y = 0; y < screen.height; y += 8) look(0, y), look(screen.width - 1, y);
+    return bare;
+}
+
+TEST(Level8Extremes, ThePondFillsTheWidestAndTheSquarestWindowFromAfarAndCloseUp) {
+    for (const Size window : {Size{2560, 1080}, Size{2048, 1536}}) {
+        SCOPED_TRACE(nameOf(window));
+        Player player({.window = window, .gl = true});
+        player.enterLevel(8);
+        player.wait(1.5s);
+        EXPECT_EQ(bareAtTheBorder(player.screen()), 0) << "from afar";
+        for (const std::string_view closeUp : {"V6_PnlTool_Welding.png", "V8_Pnl_OilPumppng.png"}) {
+            take(player, closeUp);
+            EXPECT_EQ(bareAtTheBorder(player.screen()), 0) << closeUp;
+            player.lift();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace farm::level08
