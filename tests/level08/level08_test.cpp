@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/widgets/progress_bar.h"
 #include "level08/tips.h"
 #include "platform/orbenza.h"
@@ -204,7 +206,8 @@ protected:
     static void expectAlike(const std::vector<Point>& here, const std::vector<Point>& design) {
         ASSERT_EQ(here.size(), design.size());
         for (size_t index = 0; index < design.size(); ++index)
-            EXPECT_LT(distance(here[index], design[index]), 1) << index << ": " << here[index].x << ", " << here[index].y;
+            EXPECT_LT(distance(here[index], design[index]), 1)
+                << index << ": " << here[index].x << ", " << here[index].y;
     }
 };
 
@@ -221,6 +224,31 @@ TEST_P(Level8Window, TheFishHangInTheNetAndTheCutterSnipsAlongIt) {
             places.push_back(inPond(cutter));
         }
         return places;
+    });
+    expectAlike(here, design);
+}
+
+TEST_P(Level8Window, EachFoldAndTheColourSparkleOnTheSameSpotOfThePaper) {
+    // In the units of the popup: the sparkles of the folds, from the sheet, and of the colour, from the boat.
+    const auto [design, here] = inDesignAndHere([](Player& player) {
+        const auto lastSparkle = [&] {
+            const auto sparkle =
+                std::ranges::find(player.landmarks() | std::views::reverse, "sparkle", &Landmark::mark);
+            return sparkle->inScene;
+        };
+        playUntilReady(player, "V8_Boat_Fold_1.png");
+        const Sprite* sheet = the("V8_Boat_Fold_1.png");
+        std::vector<Point> spots;
+        for (int fold = 1; fold <= 5; ++fold) {
+            player.tap(sheet);
+            spots.push_back(sheet->parent()->toLocal(lastSparkle()) - sheet->position());
+            player.wait(0.6s);
+        }
+        const Sprite* boat = Player::seen("V8_ColorPaperBoat_0.png");
+        player.wait(1.5s);
+        pickFromList(player, kColours, 2);
+        spots.push_back(boat->parent()->toLocal(lastSparkle()) - boat->position());
+        return spots;
     });
     expectAlike(here, design);
 }
