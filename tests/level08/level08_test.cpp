@@ -18,6 +18,15 @@ Sprite* the(std::string_view picture) { return Player::all(picture).at(0); }
 Node* pond() { return the("V8_BG_1.png")->parent(); }
 Point inPond(const Node* node) { return pond()->toLocal(node->parent()->toScene()(node->position())); }
 
+/// Whether the window shows any of it.
+bool inSight(const Sprite* sprite) {
+    if (std::ranges::count(Player::allSeen(sprite->picture()), sprite) > 0) return true;
+    return std::ranges::any_of(sprite->children(), [](const auto& child) {
+        const auto* part = dynamic_cast<const Sprite*>(child.get());
+        return part && inSight(part);
+    });
+}
+
 void playUntilReady(Player& player, std::string_view picture) {
     Walkthrough::of(8).playUntil(player, [&] { return Player::ready(picture) != nullptr; });
 }
@@ -251,6 +260,21 @@ TEST_P(Level8Window, EachFoldAndTheColourSparkleOnTheSameSpotOfThePaper) {
         return spots;
     });
     expectAlike(here, design);
+}
+
+TEST_P(Level8Window, TheCrabWaitsAndTurnsBackOutOfSight) {
+    Player player({.window = GetParam()});
+    player.enterLevel(8);
+    const Sprite* crab = the("V8_Crab_Body.png");
+    EXPECT_FALSE(inSight(crab)) << "at the start";
+    bool atTheEnd = false;
+    for (float x = crab->position().x; crab->position().x >= x; player.frame()) {
+        x = crab->position().x;
+        atTheEnd = inSight(crab);
+    }
+    EXPECT_FALSE(atTheEnd) << "at the end";
+    player.wait(1s);
+    EXPECT_FALSE(inSight(crab)) << "back at the start";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Level8Window, testing::ValuesIn(windowShapes()), nameOfShape);

@@ -70,7 +70,7 @@ Pond::Pond(LevelFrame& frame) : camera_(frame.game(), kRestScale, restShift(fram
     depths_.pipe = game->add<Node>();
     depths_.dust = game->add<Node>();
     depths_.net = game->add<Node>();
-    addCrab(game);
+    addCrab(game, GameLayerPositionX / kRestScale);
     addWater(game);
     depths_.boats = game->add<Node>();
     game->add<Sprite>("V8_Net_UpWater.png", {1172, -70});
