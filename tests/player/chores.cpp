@@ -10,7 +10,7 @@ bool takeIfReady(Player& player, std::string_view picture) {
 
 bool dragToArrow(Player& player, Point reach) {
     const Sprite* arrow = Player::seen(kArrowPicture);
-    if (arrow) player.dragTo(Player::inWindow(Player::where(arrow) - reach));
+    if (arrow) player.dragTo(Player::inWindow(*Player::tipOf(arrow) - reach));
     return arrow != nullptr;
 }
 

@@ -9,7 +9,8 @@ constexpr std::string_view kArrowPicture = "common_ArrowIndication.png";
 
 /// Presses on a thing that is ready. Returns whether there is one.
 bool takeIfReady(Player& player, std::string_view picture);
-/// Drags what is in hand so that the point at `reach` from the finger comes onto the first arrow, if there is one.
+/// Drags what is in hand so that the point at `reach` from the finger comes onto the point of the first arrow, if
+/// there is one.
 bool dragToArrow(Player& player, Point reach = {});
 
 // Each returns whether it was that chore's turn.

@@ -58,6 +58,17 @@ void playOneRound(Player& player, const std::function<void(int)>& onEntering) {
     }
 }
 
+std::pair<Point, Point> watchGlide(Player& player, const Sprite* hand) {
+    constexpr float kJump = 40;  // much farther than a hand glides in a frame
+    Point last = *Player::tipOf(hand);
+    for (const Time limit = player.now() + 5s; player.now() < limit; player.frame()) {
+        const Point tip = *Player::tipOf(hand);
+        if (distance(tip, last) > kJump) return {tip, last};
+        last = tip;
+    }
+    throw std::runtime_error("the hand does not glide");
+}
+
 void pickFromList(Player& player, std::string_view pictures, int number) {
     const Sprite* thumbnail = Player::all(numbered(pictures, number)).at(0);
     const Node* list = thumbnail->parent()->parent();

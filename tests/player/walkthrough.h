@@ -30,6 +30,9 @@ void pressNext(Player& player);
 void playOneRound(
     Player& player, const std::function<void(int level)>& onEntering = [](int) {});
 
+/// Watches a hand that glides over and over until it jumps back: where its fingertip starts, and where it ends.
+std::pair<Point, Point> watchGlide(Player& player, const Sprite* hand);
+
 /// Scrolls the list until thumbnail `number` is in view, and taps it.
 void pickFromList(Player& player, std::string_view pictures, int number);
 
