@@ -50,7 +50,7 @@ void weld(Player& player) {
 
 void stroke(Player& player, const Sprite* hint) {
     player.shot("pump-set-down");
-    player.tap(hint);
+    player.tap(*Player::tipOf(hint));
     player.wait(0.6s);
     player.shot("pumping");
 }
@@ -75,7 +75,10 @@ void moveInPopup(Player& player) {
     if (const Sprite* sheet = Player::ready("V8_Boat_Fold_%d.png")) {
         player.wait(0.6s);
         player.shot("fold-" + sheet->picture().substr(13, 1));
-        player.tap(Player::seen("Common_hand.png"));
+        if (const Sprite* hand = Player::seen("Common_hand.png")) {
+            const auto [from, to] = watchGlide(player, hand);
+            player.carry(from, to);
+        }
     } else if (const Sprite* done = Player::ready("Popup_DoneBtn.png")) {
         player.tap(done);
     } else if (Player::ready(kColours) && !Player::all("Popup_DoneBtn.png").at(0)->visible()) {
