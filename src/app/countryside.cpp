@@ -5,11 +5,21 @@
 namespace farm {
 namespace {
 
+constexpr float kCloudsEnd = -200;
+constexpr Time kCrossing = 30s;
+
 void cloudAction(Node* parent, const Sky& sky) {
+    // A window wider than the design's shows more of the sky on either side: the clouds wait and leave beyond that,
+    // at the design's pace.
+    const float beyond = GameLayerPositionX / parent->scale().x;
+    const float from = sky.cloudStartX + beyond;
+    const float to = kCloudsEnd - beyond;
+    const Time crossing =
+        std::chrono::duration<float>(kCrossing.seconds() * (from - to) / (sky.cloudStartX - kCloudsEnd));
     for (int number = 1; number <= 5; ++number) {
-        const Point start{sky.cloudStartX, randomInt(sky.lowestCloud, sky.highestCloud)};
+        const Point start{from, randomInt(sky.lowestCloud, sky.highestCloud)};
         parent->add<Sprite>("View1_Cloud.png", start, {.scale = sky.cloudScale})
-            ->run(forever(delay(5s * number), moveTo(30s, {-200, start.y}), place(start)));
+            ->run(forever(delay(5s * number), moveTo(crossing, {to, start.y}), place(start)));
     }
 }
 
