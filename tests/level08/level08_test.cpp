@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <ranges>
 
 #include "engine/widgets/progress_bar.h"
@@ -198,8 +200,10 @@ TEST_F(Level8, FiveFoldsThenALockedColourAsksForAVideoThatFreesThemAll) {
     EXPECT_EQ(Player::seen("V8_ColorPaperBoat_8.png")->parent()->parent(), pond());
 }
 
+class Level8Window : public testing::TestWithParam<Size> {};
+
 /// The level in a window of another shape, against the design's.
-class Level8Window : public testing::TestWithParam<Size> {
+class Level8BesideTheDesign : public testing::TestWithParam<Size> {
 protected:
     /// What `look` finds when it plays in the design's window, and then in this one.
     template <class Look>
@@ -209,7 +213,7 @@ protected:
             player.enterLevel(8);
             return look(player);
         };
-        return std::pair{lookIn({1136, 640}), lookIn(GetParam())};
+        return std::pair{lookIn(kDesignSize), lookIn(GetParam())};
     }
 
     static void expectAlike(const std::vector<Point>& here, const std::vector<Point>& design) {
@@ -220,7 +224,7 @@ protected:
     }
 };
 
-TEST_P(Level8Window, TheFishHangInTheNetAndTheCutterSnipsAlongIt) {
+TEST_P(Level8BesideTheDesign, TheFishHangInTheNetAndTheCutterSnipsAlongIt) {
     // In the pond's units: the five fish, then the cutter at each of its three snips.
     const auto [design, here] = inDesignAndHere([](Player& player) {
         std::vector<Point> places;
@@ -237,7 +241,7 @@ TEST_P(Level8Window, TheFishHangInTheNetAndTheCutterSnipsAlongIt) {
     expectAlike(here, design);
 }
 
-TEST_P(Level8Window, EachFoldAndTheColourSparkleOnTheSameSpotOfThePaper) {
+TEST_P(Level8BesideTheDesign, EachFoldAndTheColourSparkleOnTheSameSpotOfThePaper) {
     // In the units of the popup: the sparkles of the folds, from the sheet, and of the colour, from the boat.
     const auto [design, here] = inDesignAndHere([](Player& player) {
         const auto lastSparkle = [&] {
@@ -278,6 +282,13 @@ TEST_P(Level8Window, TheCrabWaitsAndTurnsBackOutOfSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Level8Window, testing::ValuesIn(windowShapes()), nameOfShape);
+
+std::vector<Size> shapesBesideTheDesign() {
+    std::vector<Size> shapes;
+    std::ranges::copy_if(windowShapes(), std::back_inserter(shapes), [](Size shape) { return shape != kDesignSize; });
+    return shapes;
+}
+INSTANTIATE_TEST_SUITE_P(, Level8BesideTheDesign, testing::ValuesIn(shapesBesideTheDesign()), nameOfShape);
 
 /// Where the window's border shows nothing, sampled every few pixels.
 int bareAtTheBorder(const Image& screen) {
