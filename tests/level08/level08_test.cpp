@@ -289,6 +289,7 @@ std::vector<Size> shapesBesideTheDesign() {
     return shapes;
 }
 INSTANTIATE_TEST_SUITE_P(, Level8BesideTheDesign, testing::ValuesIn(shapesBesideTheDesign()), nameOfShape);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Level8BesideTheDesign);  // when the design is the only shape asked for
 
 /// Where the window's border shows nothing, sampled every few pixels.
 int bareAtTheBorder(const Image& screen) {
