@@ -2,6 +2,7 @@
 #include <iterator>
 #include <ranges>
 
+#include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_bar.h"
 #include "level08/tips.h"
 #include "platform/orbenza.h"
@@ -27,6 +28,16 @@ bool inSight(const Sprite* sprite) {
         const auto* part = dynamic_cast<const Sprite*>(child.get());
         return part && inSight(part);
     });
+}
+
+/// The first particle system from this file in the tree, or null.
+const ParticleSystem* particles(const Node& node, std::string_view file) {
+    for (const auto& child : node.children()) {
+        if (const auto* system = dynamic_cast<const ParticleSystem*>(child.get()); system && system->file() == file)
+            return system;
+        if (const ParticleSystem* system = particles(*child, file)) return system;
+    }
+    return nullptr;
 }
 
 void playUntilReady(Player& player, std::string_view picture) {
@@ -279,6 +290,22 @@ TEST_P(Level8Window, TheCrabWaitsAndTurnsBackOutOfSight) {
     EXPECT_FALSE(atTheEnd) << "at the end";
     player.wait(1s);
     EXPECT_FALSE(inSight(crab)) << "back at the start";
+}
+
+TEST_P(Level8Window, TheConfettiFallsFromAboveTheMiddleOfTheWindow) {
+    Player player({.window = GetParam()});
+    player.enterLevel(8);
+    const ParticleSystem* confetti = nullptr;
+    player.afterFrame = [&] {
+        if (const ParticleSystem* system = particles(*scenes().running(), "fullscreenconfeti.plist");
+            system && system->emitting())
+            confetti = system;
+    };
+    Walkthrough::of(8).playUntil(player, [&] { return confetti != nullptr; });
+    const Point from = confetti->toScene()({});
+    const Size window = view().visibleSize();
+    EXPECT_NEAR(from.x, window.width / 2, 1);
+    EXPECT_GT(from.y, window.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Level8Window, testing::ValuesIn(windowShapes()), nameOfShape);
