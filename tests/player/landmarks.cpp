@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 #include "engine/widgets/particle_system.h"
 #include "player/player.h"
@@ -77,7 +76,8 @@ void Landmarks::look() {
     std::vector<const Sprite*> ignored;
     std::vector<const ParticleSystem*> systems;
     collect(*scenes().running(), ignored, systems);
-    if (std::exchange(scene_, scenes().running()) != scene_) placed_.clear();  // A new scene may reuse the memory.
+    if (scenes().running() != scene_) placed_.clear();  // A new scene may reuse the memory of the old one's nodes.
+    scene_ = scenes().running();
     std::vector<std::pair<const Node*, Point>> sparkles, placed;
     for (const ParticleSystem* system : systems) {
         const Point at = system->toScene()({});
