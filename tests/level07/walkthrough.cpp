@@ -60,11 +60,15 @@ bool moveInScarecrow(Player& player) {
         return true;
     }
     if (Player::seen("V1_SidePanel.png") || !Player::seen("V7_Pop1_UseFaceShap_%d.png")) return false;
-    const Sprite* hand = Player::seen("Common_hand.png");
-    if (!hand) return true;
+    player.wait(0.6s);
     player.shot("headless");
-    const auto [from, to] = watchGlide(player, hand);
-    player.carry(from, to);
+    // The hand shows the way until the melon is first picked up.
+    if (const Sprite* hand = Player::seen("Common_hand.png")) {
+        const auto [from, to] = watchGlide(player, hand);
+        player.carry(from, to);
+    } else {
+        player.carry(Player::where(Player::seen("V7WaterM_GreenWaterMeln_12.png")), origin + Point{805, 369});
+    }
     return true;
 }
 
