@@ -18,7 +18,7 @@ bool moveInLitter(Player& player, const std::string& shotName) {
     if (!Player::seen("V1_Dustbin.png")) return false;
     if (const Sprite* ring = Player::seen("round_Indicator.png")) {
         player.shot(shotName);
-        player.press(Player::where(ring));
+        player.press(*Player::tipOf(ring));
         player.dragTo(player.finger() + Point{0, 40}, 2);
         if (Player::seen(kArrowPicture)) player.shot(shotName + "-in-hand");
     }
