@@ -8,14 +8,17 @@ namespace {
 constexpr std::string_view kArrow = "common_ArrowIndication.png";
 constexpr std::string_view kColours = "V1_NestPop_BrushThumb_%d.png";
 
-/// Takes the tool out over the pond, if its icon is ready and gives way.
+/// Where the window shows a point of the pond.
+Point inPond(Point spot) { return Player::all("V8_BG_1.png").at(0)->parent()->toScene()(spot); }
+
+/// Takes the tool out over the water left of the net, if its icon is ready and gives way.
 bool take(Player& player, std::string_view picture, const std::string& name) {
     const Sprite* icon = Player::ready(picture);
     if (!icon) return false;
     player.shot(name + "-ready");
     player.press(Player::where(icon));
     if (icon->visible()) return false;
-    player.dragTo(edge(230, 420), 4);
+    player.dragTo(inPond({590, 80}), 4);
     player.wait(0.6s);
     player.shot(name + "-in-hand");
     return true;
