@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "player/chores.h"
 
 namespace farm {
@@ -135,6 +137,25 @@ TEST_F(Level7, TheHeadGoesHomeFromAWrongDropAndEndsTheLevelASecondAfterTheRightO
     player.wait(0.15s);
     EXPECT_EQ(player.timesCalled("logEvent(WaterMelonViewEnd)"), 1);
 }
+
+class Level7Window : public testing::TestWithParam<Size> {};
+
+TEST_P(Level7Window, TheCloudsWaitAndLeaveOutOfSight) {
+    Player player({.window = GetParam()});
+    player.enterLevel(7);
+    const auto clouds = Player::all("View1_Cloud.png");
+    ASSERT_EQ(clouds.size(), 5);
+    EXPECT_TRUE(Player::allSeen("View1_Cloud.png").empty()) << "waiting";
+    const Sprite* first = clouds.front();
+    bool seenAtTheEnd = false;
+    for (float x = first->position().x; first->position().x <= x; player.frame()) {
+        x = first->position().x;
+        seenAtTheEnd = std::ranges::count(Player::allSeen("View1_Cloud.png"), first) > 0;
+    }
+    EXPECT_FALSE(seenAtTheEnd) << "leaving";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Level7Window, testing::ValuesIn(windowShapes()), nameOfShape);
 
 }  // namespace
 }  // namespace farm

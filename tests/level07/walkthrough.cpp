@@ -24,7 +24,7 @@ bool moveInPlanting(Player& player, std::string_view icon, const std::string& na
     if (!takeIfReady(player, icon)) return false;
     if (Player::seen(kArrowPicture)) player.shot(name);
     std::vector<Point> spots;
-    for (const Sprite* arrow : Player::allSeen(kArrowPicture)) spots.push_back(Player::where(arrow) - Point{0, 55});
+    for (const Sprite* arrow : Player::allSeen(kArrowPicture)) spots.push_back(*Player::tipOf(arrow));
     for (size_t done = 0; const Point spot : spots) {
         player.dragTo(Player::inWindow(spot - reach), 4);
         player.rub(player.finger(), moves);
@@ -37,7 +37,7 @@ bool moveInCarving(Player& player) {
     if (!Player::seen("Popup_BottomPanel.png")) return false;
     if (takeIfReady(player, "V7WaterM_UseTool_Knife.png")) {
         player.shot("knife");
-        if (!dragToArrow(player, {-30, 70})) return true;
+        if (!dragToArrow(player, {-30, 50})) return true;
         player.rub(player.finger(), 100);
         player.shot("carving");
         player.rub(player.finger(), 100);
@@ -62,7 +62,13 @@ bool moveInScarecrow(Player& player) {
     if (Player::seen("V1_SidePanel.png") || !Player::seen("V7_Pop1_UseFaceShap_%d.png")) return false;
     player.wait(0.6s);
     player.shot("headless");
-    player.carry(Player::where(Player::seen("V7WaterM_GreenWaterMeln_12.png")), origin + Point{805, 369});
+    // The hand shows the way until the melon is first picked up.
+    if (const Sprite* hand = Player::seen("Common_hand.png")) {
+        const auto [from, to] = player.watchGlide(hand);
+        player.carry(from, to);
+    } else {
+        player.carry(Player::where(Player::seen("V7WaterM_GreenWaterMeln_12.png")), origin + Point{805, 369});
+    }
     return true;
 }
 
@@ -72,7 +78,7 @@ void nextMove(Player& player) {
                                                                         : "old-melons";
     if (const Sprite* hand = Player::seen("head_click%d.png")) {
         player.shot("grown");
-        return player.tap(hand);
+        return player.tap(*Player::tipOf(hand));
     }
     if (moveInLitter(player, crop + "-litter") || moveWithBroom(player) || moveWithScissors(player, crop) ||
         moveInGermHunt(player) || moveInPlanting(player, "V3_Pnl_Tool_3.png", "hoe", {-50, -100}, 20) ||

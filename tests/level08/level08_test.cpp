@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <iterator>
+#include <ranges>
+
+#include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_bar.h"
 #include "level08/tips.h"
 #include "platform/orbenza.h"
@@ -12,23 +17,46 @@ constexpr std::string_view kArrow = "common_ArrowIndication.png";
 constexpr std::string_view kColours = "V1_NestPop_BrushThumb_%d.png";
 constexpr Point kSky{600, 600};
 
+Sprite* the(std::string_view picture) { return Player::all(picture).at(0); }
+Node* pond() { return the("V8_BG_1.png")->parent(); }
+Point inPond(const Node* node) { return pond()->toLocal(node->parent()->toScene()(node->position())); }
+
+/// Whether the window shows any of it.
+bool inSight(const Sprite* sprite) {
+    if (std::ranges::count(Player::allSeen(sprite->picture()), sprite) > 0) return true;
+    return std::ranges::any_of(sprite->children(), [](const auto& child) {
+        const auto* part = dynamic_cast<const Sprite*>(child.get());
+        return part && inSight(part);
+    });
+}
+
+/// The first particle system from this file in the tree, or null.
+const ParticleSystem* particles(const Node& node, std::string_view file) {
+    for (const auto& child : node.children()) {
+        if (const auto* system = dynamic_cast<const ParticleSystem*>(child.get()); system && system->file() == file)
+            return system;
+        if (const ParticleSystem* system = particles(*child, file)) return system;
+    }
+    return nullptr;
+}
+
+void playUntilReady(Player& player, std::string_view picture) {
+    Walkthrough::of(8).playUntil(player, [&] { return Player::ready(picture) != nullptr; });
+}
+
+/// Plays up to this tool, picks it up and waits for the view to settle.
+void take(Player& player, std::string_view icon) {
+    playUntilReady(player, icon);
+    player.press(Player::where(Player::ready(icon)));
+    player.wait(0.6s);
+}
+
 class Level8 : public testing::Test {
 protected:
     Level8() { player.enterLevel(8); }
 
-    void playUntilReady(std::string_view picture) {
-        Walkthrough::of(8).playUntil(player, [&] { return Player::ready(picture) != nullptr; });
-    }
-
-    /// Plays up to this tool, picks it up and waits for the view to settle.
-    void take(std::string_view icon) {
-        playUntilReady(icon);
-        player.press(Player::where(Player::ready(icon)));
-        player.wait(0.6s);
-    }
-
-    static Sprite* the(std::string_view picture) { return Player::all(picture).at(0); }
-    static Node* pond() { return the("V8_BG_1.png")->parent(); }
+    void playUntilReady(std::string_view picture) { level08::playUntilReady(player, picture); }
+    void take(std::string_view icon) { level08::take(player, icon); }
     static bool isZoomedOut() { return pond()->scale() == Scale(0.51) && pond()->position() == Point(-350, 223); }
 
     Player player;
@@ -181,6 +209,128 @@ TEST_F(Level8, FiveFoldsThenALockedColourAsksForAVideoThatFreesThemAll) {
     player.tap(Player::seen("Popup_DoneBtn.png"));
     Walkthrough::of(8).playToEnd(player);
     EXPECT_EQ(Player::seen("V8_ColorPaperBoat_8.png")->parent()->parent(), pond());
+}
+
+class Level8Window : public testing::TestWithParam<Size> {};
+
+/// The level in a window of another shape, against the design's.
+class Level8BesideTheDesign : public testing::TestWithParam<Size> {
+protected:
+    /// What `look` finds when it plays in the design's window, and then in this one.
+    template <class Look>
+    static auto inDesignAndHere(Look look) {
+        const auto lookIn = [&](Size window) {
+            Player player({.window = window});
+            player.enterLevel(8);
+            return look(player);
+        };
+        return std::pair{lookIn(kDesignSize), lookIn(GetParam())};
+    }
+
+    static void expectAlike(const std::vector<Point>& here, const std::vector<Point>& design) {
+        ASSERT_EQ(here.size(), design.size());
+        for (size_t index = 0; index < design.size(); ++index)
+            EXPECT_LT(distance(here[index], design[index]), 1)
+                << index << ": " << here[index].x << ", " << here[index].y;
+    }
+};
+
+TEST_P(Level8BesideTheDesign, TheFishHangInTheNetAndTheCutterSnipsAlongIt) {
+    // In the pond's units: the five fish, then the cutter at each of its three snips.
+    const auto [design, here] = inDesignAndHere([](Player& player) {
+        std::vector<Point> places;
+        for (int number = 1; number <= 5; ++number) places.push_back(inPond(the(numbered("V8_Fish%d.png", number))));
+        take(player, "V3_Pnl_Tool_6.png");
+        const Sprite* cutter = the("V3_Use_Tool_6.png");  // whose picture snaps open and shut
+        player.moveTo(aim(kBlades, Player::seen(kArrow)));
+        for (const Time wait : {0.4s, 2.3s, 2.3s}) {
+            player.wait(wait);
+            places.push_back(inPond(cutter));
+        }
+        return places;
+    });
+    expectAlike(here, design);
+}
+
+TEST_P(Level8BesideTheDesign, EachFoldAndTheColourSparkleOnTheSameSpotOfThePaper) {
+    // In the units of the popup: the sparkles of the folds, from the sheet, and of the colour, from the boat.
+    const auto [design, here] = inDesignAndHere([](Player& player) {
+        const auto lastSparkle = [&] {
+            const auto sparkle =
+                std::ranges::find(player.landmarks().seen() | std::views::reverse, "sparkle", &Landmark::mark);
+            return sparkle->inScene;
+        };
+        playUntilReady(player, "V8_Boat_Fold_1.png");
+        const Sprite* sheet = the("V8_Boat_Fold_1.png");
+        std::vector<Point> spots;
+        for (int fold = 1; fold <= 5; ++fold) {
+            player.tap(sheet);
+            spots.push_back(sheet->parent()->toLocal(lastSparkle()) - sheet->position());
+            player.wait(0.6s);
+        }
+        const Sprite* boat = Player::seen("V8_ColorPaperBoat_0.png");
+        player.wait(1.5s);
+        pickFromList(player, kColours, 2);
+        spots.push_back(boat->parent()->toLocal(lastSparkle()) - boat->position());
+        return spots;
+    });
+    expectAlike(here, design);
+}
+
+TEST_P(Level8Window, TheCrabWaitsAndTurnsBackOutOfSight) {
+    Player player({.window = GetParam()});
+    player.enterLevel(8);
+    const Sprite* crab = the("V8_Crab_Body.png");
+    EXPECT_FALSE(inSight(crab)) << "at the start";
+    bool atTheEnd = false;
+    for (float x = crab->position().x; crab->position().x >= x; player.frame()) {
+        x = crab->position().x;
+        atTheEnd = inSight(crab);
+    }
+    EXPECT_FALSE(atTheEnd) << "at the end";
+    player.wait(1s);
+    EXPECT_FALSE(inSight(crab)) << "back at the start";
+}
+
+TEST_P(Level8Window, TheConfettiFallsFromAboveTheMiddleOfTheWindow) {
+    Player player({.window = GetParam()});
+    player.enterLevel(8);
+    const ParticleSystem* confetti = nullptr;
+    player.afterFrame = [&] {
+        if (const ParticleSystem* system = particles(*scenes().running(), "fullscreenconfeti.plist");
+            system && system->emitting())
+            confetti = system;
+    };
+    Walkthrough::of(8).playUntil(player, [&] { return confetti != nullptr; });
+    const Point from = confetti->toScene()({});
+    const Size window = view().visibleSize();
+    EXPECT_NEAR(from.x, window.width / 2, 1);
+    EXPECT_GT(from.y, window.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Level8Window, testing::ValuesIn(windowShapes()), nameOfShape);
+
+std::vector<Size> shapesBesideTheDesign() {
+    std::vector<Size> shapes;
+    std::ranges::copy_if(windowShapes(), std::back_inserter(shapes), [](Size shape) { return shape != kDesignSize; });
+    return shapes;
+}
+INSTANTIATE_TEST_SUITE_P(, Level8BesideTheDesign, testing::ValuesIn(shapesBesideTheDesign()), nameOfShape);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Level8BesideTheDesign);  // when the design is the only shape asked for
+
+TEST(Level8Extremes, ThePondFillsTheWidestAndTheSquarestWindowFromAfarAndCloseUp) {
+    for (const Size window : {Size{2560, 1080}, Size{2048, 1536}}) {
+        SCOPED_TRACE(nameOf(window));
+        Player player({.window = window, .gl = true});
+        player.enterLevel(8);
+        player.wait(1.5s);
+        EXPECT_EQ(bareEdgePixels(player.screen()), 0) << "from afar";
+        for (const std::string_view closeUp : {"V6_PnlTool_Welding.png", "V8_Pnl_OilPumppng.png"}) {
+            take(player, closeUp);
+            EXPECT_EQ(bareEdgePixels(player.screen()), 0) << closeUp;
+            player.lift();
+        }
+    }
 }
 
 }  // namespace

@@ -8,14 +8,17 @@ namespace {
 constexpr std::string_view kArrow = "common_ArrowIndication.png";
 constexpr std::string_view kColours = "V1_NestPop_BrushThumb_%d.png";
 
-/// Takes the tool out over the pond, if its icon is ready and gives way.
+/// Where the window shows a point of the pond.
+Point inPond(Point spot) { return Player::all("V8_BG_1.png").at(0)->parent()->toScene()(spot); }
+
+/// Takes the tool out over the water left of the net, if its icon is ready and gives way.
 bool take(Player& player, std::string_view picture, const std::string& name) {
     const Sprite* icon = Player::ready(picture);
     if (!icon) return false;
     player.shot(name + "-ready");
     player.press(Player::where(icon));
     if (icon->visible()) return false;
-    player.dragTo(edge(230, 420), 4);
+    player.dragTo(inPond({590, 80}), 4);
     player.wait(0.6s);
     player.shot(name + "-in-hand");
     return true;
@@ -50,7 +53,7 @@ void weld(Player& player) {
 
 void stroke(Player& player, const Sprite* hint) {
     player.shot("pump-set-down");
-    player.tap(hint);
+    player.tap(*Player::tipOf(hint));
     player.wait(0.6s);
     player.shot("pumping");
 }
@@ -75,7 +78,10 @@ void moveInPopup(Player& player) {
     if (const Sprite* sheet = Player::ready("V8_Boat_Fold_%d.png")) {
         player.wait(0.6s);
         player.shot("fold-" + sheet->picture().substr(13, 1));
-        player.tap(Player::seen("Common_hand.png"));
+        if (const Sprite* hand = Player::seen("Common_hand.png")) {
+            const auto [from, to] = player.watchGlide(hand);
+            player.carry(from, to);
+        }
     } else if (const Sprite* done = Player::ready("Popup_DoneBtn.png")) {
         player.tap(done);
     } else if (Player::ready(kColours) && !Player::all("Popup_DoneBtn.png").at(0)->visible()) {

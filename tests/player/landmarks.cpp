@@ -76,7 +76,7 @@ void Landmarks::note(const std::string& mark, Point at) {
         thing = sprite;
         thingIsScenery = scenery;
     }
-    Landmark landmark{mark, "-", at};
+    Landmark landmark{mark, "-", at, at};
     if (thing) {
         const std::string series = seriesOf(thing->picture());
         const std::vector<Sprite*> twins = Player::all(series);

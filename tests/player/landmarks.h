@@ -15,6 +15,7 @@ struct Landmark {
     std::string mark;   // "tapping hand", another hint's picture, or "sparkle"
     std::string thing;  // the picture under it, its numbers as "%d", and its place among the sprites of that series
     Point onThing;      // in the thing's own units, from its lower-left corner
+    Point inScene;
 };
 
 /// Notes each hint as it shows and where a gliding hand turns back, and each sparkle as it bursts. With

@@ -7,13 +7,14 @@ namespace {
 
 struct Fold {
     Point handFrom, handTo;
-    Point sparkle;  // in the pond's space
+    Point sparkle;  // from the middle of the sheet
 };
-constexpr std::array<Fold, 5> kFolds{{{{773, 397}, {634, 287}, {1474, 6}},
-                                      {{375, 408}, {519, 319}, {1033, 26}},
-                                      {{789, 275}, {687, 247}, {1454, -156}},
-                                      {{382, 273}, {535, 260}, {1021, -184}},
-                                      {{576, 122}, {573, 248}, {1254, -145}}}};
+constexpr std::array<Fold, 5> kFolds{{{{773, 397}, {634, 287}, {112, 83}},
+                                      {{375, 408}, {519, 319}, {-113, 93}},
+                                      {{789, 275}, {687, 247}, {102, 0}},
+                                      {{382, 273}, {535, 260}, {-119, -14}},
+                                      {{576, 122}, {573, 248}, {0, 6}}}};
+constexpr Point kPaintedSparkle{0, -39};  // from the middle of the boat
 
 Action rideWave(float degrees) { return together(jumpBy(5s, {}, 5), rotateBy(5s, degrees)); }
 
@@ -58,7 +59,7 @@ void BoatFolding::touchBegan(const Touch& touch) {
 void BoatFolding::fold() {
     tapSound();
     frame_.hold(0.5s);
-    frame_.sparkle(kFolds[folds_].sparkle);
+    frame_.sparkle(beside(*sheet_, kFolds[folds_].sparkle, *frame_.game()));
     ++folds_;
     sheet_->setTexture(foldedSheets_.at(folds_ - 1));
     if (folds_ < std::ssize(kFolds)) return showNextFold();
@@ -80,7 +81,7 @@ void BoatFolding::touchEnded(const Touch& touch) {
     const auto colour = colours_->chooseAndMark(touch);
     if (!colour) return;
     for (Sprite* boat : {colouredBoat_, floatingBoat_}) boat->setPicture(numbered("V8_ColorPaperBoat_%d.png", *colour));
-    frame_.sparkle({1243, -131});
+    frame_.sparkle(beside(*colouredBoat_, kPaintedSparkle, *frame_.game()));
     doneButton_->show();
 }
 

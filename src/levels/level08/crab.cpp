@@ -5,7 +5,10 @@
 namespace farm::level08 {
 namespace {
 
+// Its way along the bed of the pond, both ends out of the design's window, and its pace in units a second.
 constexpr Point kStart{-200, -600};
+constexpr Point kEnd{2500, -600};
+constexpr float kPace = 90;
 
 void addMouth(Sprite* body) {
     auto* mouth = body->add<Sprite>("V8_Crab_Lips_1.png", {75, 58});
@@ -55,10 +58,13 @@ void addEye(Sprite* body, int number, Point shutAt, Point stalk, Point anchor) {
 
 }  // namespace
 
-void addCrab(Node* parent) {
-    auto* body = parent->add<Sprite>("V8_Crab_Body.png", kStart, {.scale = 0.7});
+void addCrab(Node* parent, float beyond) {
+    const Point start = kStart - Point{beyond, 0};
+    const Point end = kEnd + Point{beyond, 0};
+    const Time walk = std::chrono::duration<float>((end.x - start.x) / kPace);
+    auto* body = parent->add<Sprite>("V8_Crab_Body.png", start, {.scale = 0.7});
     body->run(forever(scaleTo(2s, {0.65, 0.71}), scaleTo(2s, {0.71, 0.65}), scaleTo(2s, 0.7)));
-    body->run(forever(moveTo(30s, {2500, -600}), place(kStart), delay(1s * randomInt(5, 10))));
+    body->run(forever(moveTo(walk, end), place(start), delay(1s * randomInt(5, 10))));
 
     body->add<Sprite>("V8_Crab_Shadow.png", {81, -63}, {.z = -1});
     addMouth(body);

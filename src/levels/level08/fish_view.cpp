@@ -20,7 +20,8 @@ void FishView8::init() {
     frame_.hitPoint()->setScale(3.5);
     frame_.addSparkle(frame_.game());
     frame_.pinSparkleToScene();
-    frame_.addConfetti(this);
+    // Above the middle of the window, as in the design's: the pond is scaled, and the level starts at the left edge.
+    frame_.addConfetti(add<Node>(centredOrigin()));
     frame_.addBottomStrip();
 
     frame_.setActivities({&tools_, &*pump_});

@@ -14,9 +14,8 @@ constexpr std::array<Point, 9> kPieces{{{770, 55},
                                         {1392, -184},
                                         {1629, -166}}};
 
-Action snipAt(Point spot, std::function<void()> cut) {
-    return sequence(moveTo(0.3s, edge(spot)), delay(2s), call(std::move(cut)));
-}
+/// Where the cutter stops to snip, in the pond's units.
+constexpr std::array<Point, 3> kSnips{{{784, -156}, {1119, -353}, {1407, -353}}};
 
 }  // namespace
 
@@ -40,8 +39,12 @@ void NetCutting::workAtTip() {
     inHand_->run(loopFrames({"V3_Use_Tool_6.png", "V3_Use_Tool_6_1.png"}, 0.2s));
     inHand_->run(forever(swing(-10, 0.5s)));
     inHand_->run(forever(jumpBy(3s, {}, 60)));
-    inHand_->run(snipAt({328, 300}, [this] { dropPieces(1, 2); }), snipAt({499, 200}, [this] { dropPieces(3, 4); }),
-                 snipAt({646, 200}, [this] { freeFish(); }));
+    inHand_->run(snipAt(kSnips[0], [this] { dropPieces(1, 2); }), snipAt(kSnips[1], [this] { dropPieces(3, 4); }),
+                 snipAt(kSnips[2], [this] { freeFish(); }));
+}
+
+Action NetCutting::snipAt(Point spot, std::function<void()> cut) const {
+    return sequence(moveTo(0.3s, beside(*pond_.depths().net, spot, *panel_.hands())), delay(2s), call(std::move(cut)));
 }
 
 void NetCutting::dropPieces(int first, int last) {

@@ -12,6 +12,8 @@ public:
 private:
     void pickUp(Point finger) override;
     void workAtTip() override;
+    /// The cutter moves to `spot` on the net, and snips there.
+    Action snipAt(Point spot, std::function<void()> cut) const;
     void dropPieces(int first, int last);
     void freeFish();
 

@@ -9,6 +9,21 @@ namespace {
 
 constexpr const char* kStrayBubbles = "Bubble\x10Particle.plist";
 
+// The pond at rest, as the design's window shows it.
+constexpr float kRestScale = 0.51F;
+constexpr Point kRestShift{-350, 223};
+
+/// The layer scales about its own middle, which lies elsewhere in a window of another shape: this keeps the pond's
+/// middle in the middle of any window, so that all that the design's window shows of it shows, and nothing beyond.
+Point restShift(const Layer* game) { return kRestShift + (kMiddle - game->middle()) * (1 - kRestScale); }
+
+/// The sky over the pond's middle, which its width covers from edge to edge of the widest window.
+constexpr Sky kSkyOverPond = [] {
+    Sky sky = kSkyOverFourTiles;
+    sky.at.x = kMiddle.x - kRestShift.x / kRestScale;
+    return sky;
+}();
+
 struct Weed {
     Point at;
     int z = 0;
@@ -43,10 +58,9 @@ void addWater(Node* game) {
 
 }  // namespace
 
-Pond::Pond(LevelFrame& frame)
-    : camera_(frame.game(), 0.51F, {-350 - 1.8 * LongdeviceScaleXDiff, 223 - 1.8 * LongdeviceScaleYDiff}) {
+Pond::Pond(LevelFrame& frame) : camera_(frame.game(), kRestScale, restShift(frame.game())) {
     Layer* game = frame.game();
-    addSky(game, kSkyOverFourTiles);
+    addSky(game, kSkyOverPond);
     frame.addTiles("V8_BG_%d.png");
     addBubbles(game);
     depths_.oil = game->add<Node>();
@@ -56,7 +70,7 @@ Pond::Pond(LevelFrame& frame)
     depths_.pipe = game->add<Node>();
     depths_.dust = game->add<Node>();
     depths_.net = game->add<Node>();
-    addCrab(game);
+    addCrab(game, GameLayerPositionX / kRestScale);
     addWater(game);
     depths_.boats = game->add<Node>();
     game->add<Sprite>("V8_Net_UpWater.png", {1172, -70});

@@ -100,7 +100,7 @@ Shoal::Shoal(Node* parent) {
     add(2, {870, -253}, 1s, dressFish2);
     add(3, {1146, -127}, 1s, dressFish3);
     add(4, {1086, -296}, 1s, dressFish4);
-    add(5, edge(1374, -207), 1s, dressFish5);
+    add(5, {1374, -207}, 1s, dressFish5);
 }
 
 void Shoal::smile() {
