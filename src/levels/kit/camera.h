@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/countryside.h"
 #include "levels/kit/activity.h"
 
 namespace farm {
@@ -8,6 +9,14 @@ namespace farm {
 /// camera on it then frames the same view, centred in the window, at every shape.
 inline void scaleAboutDesignMiddle(Layer& layer) {
     layer.setAnchor({kMiddle.x / layer.size().width, kMiddle.y / layer.size().height});
+}
+
+/// The sky of four tiles over a layer that is seen from afar at `scale` and shifted by `shift` about the design's
+/// middle: it is hung over the point that lies in the window's middle, as it is only just as wide as the widest window.
+constexpr Sky skyFromAfar(float scale, Point shift) {
+    Sky sky = kSkyOverFourTiles;
+    sky.at.x = kMiddle.x - shift.x / scale;
+    return sky;
 }
 
 /// Shows a game layer of four tiles from afar, and moves in on a part of it.

@@ -1,6 +1,7 @@
 #include "levels/level03/farm_view.h"
 
 #include "app/countryside.h"
+#include "levels/kit/camera.h"
 
 namespace farm {
 
@@ -9,15 +10,10 @@ void Farm_View3::init() {
     // The whole farm at half size, about the design's middle: it stays centred in the window like the design, so
     // that the field, which the level layer places with the same offset, keeps to it at every window shape.
     Layer* game = frame_.game();
-    game->setAnchor({kMiddle.x / game->size().width, kMiddle.y / game->size().height});
+    scaleAboutDesignMiddle(*game);
     game->setScale(level03::kFarmScale);
     game->setPosition(game->position() + level03::kFarmShift);
-
-    // The sky is only just as wide as the widest window, so it is hung over the point of the farm that lies in the
-    // window's middle.
-    Sky sky = kSkyOverFourTiles;
-    sky.at.x = kMiddle.x - level03::kFarmShift.x / level03::kFarmScale;
-    addSky(game, sky);
+    addSky(game, skyFromAfar(level03::kFarmScale, level03::kFarmShift));
     frame_.addTiles("V3_BG_%d.png");
     addParticles(this, "V4BGParticle.plist", edge(1500, 300));
     field_.emplace(this);
