@@ -13,16 +13,11 @@ constexpr const char* kStrayBubbles = "Bubble\x10Particle.plist";
 constexpr float kRestScale = 0.51F;
 constexpr Point kRestShift{-350, 223};
 
-/// The layer scales about its own middle, which lies elsewhere in a window of another shape: this keeps the pond's
-/// middle in the middle of any window, so that all that the design's window shows of it shows, and nothing beyond.
-Point restShift(const Layer* game) { return kRestShift + (kMiddle - game->middle()) * (1 - kRestScale); }
-
-/// The sky over the pond's middle, which its width covers from edge to edge of the widest window.
-constexpr Sky kSkyOverPond = [] {
-    Sky sky = kSkyOverFourTiles;
-    sky.at.x = kMiddle.x - kRestShift.x / kRestScale;
-    return sky;
-}();
+/// The pond scales about the design's middle, so that it is framed alike in any window, from afar and close by.
+Layer* framedAlike(Layer* game) {
+    scaleAboutDesignMiddle(*game);
+    return game;
+}
 
 struct Weed {
     Point at;
@@ -58,9 +53,9 @@ void addWater(Node* game) {
 
 }  // namespace
 
-Pond::Pond(LevelFrame& frame) : camera_(frame.game(), kRestScale, restShift(frame.game())) {
+Pond::Pond(LevelFrame& frame) : camera_(framedAlike(frame.game()), kRestScale, kRestShift) {
     Layer* game = frame.game();
-    addSky(game, kSkyOverPond);
+    addSky(game, skyFromAfar(kRestScale, kRestShift));
     frame.addTiles("V8_BG_%d.png");
     addBubbles(game);
     depths_.oil = game->add<Node>();
