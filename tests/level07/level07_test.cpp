@@ -155,6 +155,12 @@ TEST_P(Level7Window, TheCloudsWaitAndLeaveOutOfSight) {
     EXPECT_FALSE(seenAtTheEnd) << "leaving";
 }
 
+TEST_P(Level7Window, TheFieldReachesEveryEdge) {
+    Player player({.window = GetParam()});
+    player.enterLevel(7);
+    EXPECT_TRUE(Player::coversWindow(Player::all("V7WaterM_BG.png").at(0)));
+}
+
 INSTANTIATE_TEST_SUITE_P(, Level7Window, testing::ValuesIn(windowShapes()), nameOfShape);
 
 }  // namespace
