@@ -231,11 +231,6 @@ TEST_P(Erasers, ChangeNothingAtTheGrabAndWipeUnderTheToolForGood) {
 
 INSTANTIATE_TEST_SUITE_P(, Erasers, testing::ValuesIn(windowShapes()), nameOfShape);
 
-Rect sceneBoxOf(std::string_view picture) {
-    const Sprite* sprite = Player::all(picture).at(0);
-    return sprite->toScene().around({{}, sprite->size()});
-}
-
 class Farm : public testing::TestWithParam<Size> {};
 
 TEST_P(Farm, FillsTheWindow) {
@@ -243,13 +238,13 @@ TEST_P(Farm, FillsTheWindow) {
     player.enterLevel(3);
     const Size window = view().visibleSize();
     // Two by two tiles, which let the sky show through above the hills.
-    const Rect topLeft = sceneBoxOf("V3_BG_1.png");
-    const Rect bottomRight = sceneBoxOf("V3_BG_4.png");
+    const Rect topLeft = Player::boxInScene(Player::all("V3_BG_1.png").at(0));
+    const Rect bottomRight = Player::boxInScene(Player::all("V3_BG_4.png").at(0));
     EXPECT_LE(topLeft.left(), 0);
     EXPECT_GE(topLeft.top(), window.height);
     EXPECT_GE(bottomRight.right(), window.width);
     EXPECT_LE(bottomRight.bottom(), 0);
-    const Rect sky = sceneBoxOf("View1_Sky.png");
+    const Rect sky = Player::boxInScene(Player::all("View1_Sky.png").at(0));
     EXPECT_LE(sky.left(), 0);
     EXPECT_GE(sky.right(), window.width);
     EXPECT_GE(sky.top(), window.height);

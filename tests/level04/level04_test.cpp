@@ -14,11 +14,6 @@ constexpr Point kGrab{577, 550};
 constexpr Point kOverTruck{1001, 324};
 constexpr Point kOverBasket{662, 120};
 
-Rect sceneBoxOf(std::string_view picture) {
-    const Sprite* sprite = Player::all(picture).at(0);
-    return sprite->toScene().around({{}, sprite->size()});
-}
-
 class Garden : public testing::TestWithParam<Size> {};
 
 TEST_P(Garden, FillsTheWindow) {
@@ -27,7 +22,7 @@ TEST_P(Garden, FillsTheWindow) {
     const Size window = view().visibleSize();
     // One picture, which lets the sky show through above the hills.
     EXPECT_TRUE(Player::coversWindow(Player::all("V4_Background.png").at(0)));
-    const Rect sky = sceneBoxOf("View1_Sky.png");
+    const Rect sky = Player::boxInScene(Player::all("View1_Sky.png").at(0));
     EXPECT_LE(sky.left(), 0);
     EXPECT_GE(sky.right(), window.width);
     EXPECT_GE(sky.top(), window.height);

@@ -27,8 +27,6 @@ bool shows(const Node* node) {
     return true;
 }
 
-Rect sceneBox(const Sprite* sprite) { return sprite->toScene().around({{}, sprite->size()}); }
-
 /// A thing that is animated shows one picture of its series after another: it is known by the series.
 std::string seriesOf(const std::string& picture) {
     static const std::regex kNumber("[0-9]+");
@@ -69,7 +67,7 @@ void Landmarks::note(const std::string& mark, Point at) {
     bool thingIsScenery = true;
     for (const Sprite* sprite : sprites) {
         if (Player::tipOf(sprite) || sprite->picture() == "Dummy.png" || !shows(sprite)) continue;
-        const Rect box = sceneBox(sprite);
+        const Rect box = Player::boxInScene(sprite);
         if (!box.contains(at)) continue;
         const bool scenery = box.size.width * box.size.height > window.width * window.height * 0.3F;
         if (scenery && !thingIsScenery) continue;

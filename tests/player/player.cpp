@@ -33,8 +33,6 @@ std::string shotFolder(const Player::Options& options) {
     return std::string(root) + "/" + options.shots + "/" + nameOf(options.window);
 }
 
-Rect sceneBox(const Node* node) { return node->toScene().around({{}, node->size()}); }
-
 /// The scene's units are rounded up past the window's edges: this is what the window really shows.
 Rect windowBox() {
     const Point low = view().toScene({0, view().windowSize().height});
@@ -48,9 +46,9 @@ Rect shownBox(const Node* node) {
         const Point low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
         return Rect{low, {std::min(a.right(), b.right()) - low.x, std::min(a.top(), b.top()) - low.y}};
     };
-    Rect box = cut(sceneBox(node), windowBox());
+    Rect box = cut(Player::boxInScene(node), windowBox());
     for (const Node* above = node->parent(); above; above = above->parent())
-        if (dynamic_cast<const ScrollView*>(above)) box = cut(box, sceneBox(above));
+        if (dynamic_cast<const ScrollView*>(above)) box = cut(box, Player::boxInScene(above));
     return box;
 }
 
@@ -112,7 +110,7 @@ void Player::enterLevel(int level) {
     const Sprite* marker = all("SettingItem1.png").at(level - 1);
     const Point middle = view().visibleSize().middle();
     for (int drags = 0; drags < 20; ++drags) {
-        const float away = sceneBox(marker).middle().y - middle.y;
+        const float away = boxInScene(marker).middle().y - middle.y;
         if (std::abs(away) < 200) break;
         press(middle);
         dragTo(middle - Point{0, std::clamp(away, -300.F, 300.F)}, 3);
@@ -220,7 +218,7 @@ Sprite* Player::ready(std::string_view picture) {
 
 Point Player::where(const Node* node) {
     if (!node) throw std::runtime_error("the player aims at something that is not there");
-    return shownBox(node).empty() ? sceneBox(node).middle() : shownBox(node).middle();
+    return shownBox(node).empty() ? boxInScene(node).middle() : shownBox(node).middle();
 }
 
 std::optional<Point> Player::tipOf(const Sprite* hint) {
@@ -260,8 +258,10 @@ std::pair<Point, Point> Player::watchGlide(const Sprite* hand) {
     return {after, before};
 }
 
+Rect Player::boxInScene(const Node* node) { return node->toScene().around({{}, node->size()}); }
+
 bool Player::coversWindow(const Node* node) {
-    const Rect box = sceneBox(node), window = windowBox();
+    const Rect box = boxInScene(node), window = windowBox();
     return box.left() <= window.left() && box.bottom() <= window.bottom() && box.right() >= window.right() &&
            box.top() >= window.top();
 }

@@ -93,6 +93,8 @@ public:
     /// Watches a hand that shows a drag over and over, jumping back each time: where its fingertip sets off, and where
     /// it was last before it jumped back.
     std::pair<Point, Point> watchGlide(const Sprite* hand);
+    /// A node's box in scene units.
+    static Rect boxInScene(const Node* node);
     /// Whether the node's box reaches every edge of the window.
     static bool coversWindow(const Node* node);
     /// The nearest point that a finger can reach.

@@ -360,10 +360,7 @@ std::vector<Rect> leavePopupIn(Size window) {
     player.enterLevel(10);
     player.wait(1.5s);
     openLeavePopup(player);
-    const auto box = [](std::string_view picture) {
-        const Sprite* part = Player::seen(picture);
-        return part->toScene().around({{}, part->size()});
-    };
+    const auto box = [](std::string_view picture) { return Player::boxInScene(Player::seen(picture)); };
     const Point card = box("Exit_Screen.png").middle();
     std::vector<Rect> parts;
     for (const char* picture : kLeavePopupParts) parts.push_back({box(picture).origin - card, box(picture).size});
