@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/core/current.h"
 
@@ -9,11 +11,13 @@ namespace engine {
 
 /// Typed values by key, kept in a small text file in the writable folder. The engine flushes after every frame.
 /// A value that is missing, of another type or out of range reads as false, 0 or "".
+/// Another game may share the folder: a flush writes only what this one changed, over what the file holds by then.
 class Store : public Current<Store> {
 public:
     static constexpr const char* kFileName = "store.txt";
 
-    /// A damaged file is kept aside, and the store starts empty.
+    /// Of a damaged file, what can be read is kept and the file is set aside. A file that cannot be read, or that is
+    /// damaged and cannot be set aside, is left as it is, and nothing is saved in this run.
     Store();
     ~Store() { flush(); }
 
@@ -29,18 +33,35 @@ public:
 
     void flush();
 
+    /// While one is alive, flushes wait; when the last ends, what was set meanwhile goes to disk in one write.
+    class OneWrite {
+    public:
+        OneWrite();
+        ~OneWrite();
+        OneWrite(const OneWrite&) = delete;
+        OneWrite& operator=(const OneWrite&) = delete;
+    };
+
 private:
     struct Value {
         std::string type, text;
         bool operator==(const Value&) const = default;
     };
+    using Values = std::map<std::string, Value>;
+    enum class Found { Whole, SetAside, LeftAlone };
 
-    bool parse(const std::string& file);
+    /// Whether the file is whole. Each entry that can be read is kept, also where the file is damaged.
+    static bool parse(std::string_view file, Values& values);
+    /// Replaces the values by what the file holds, if it is there, and reports what is wrong with it.
+    static Found load(Values& values);
     std::string textOf(const std::string& key, const std::string& type) const;
     void set(const std::string& key, Value value);
 
-    std::map<std::string, Value> values_;
+    Values values_;
+    std::set<std::string> ownChanges_;  // since the file was last read or written
     bool changed_ = false;
+    bool saving_ = true;
+    int oneWrites_ = 0;
 };
 
 inline Store& store() { return Store::current(); }
