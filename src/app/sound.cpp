@@ -3,6 +3,7 @@
 #include "app/game_application.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
+#include "engine/storage/store.h"
 
 namespace farm {
 
@@ -10,6 +11,7 @@ void tapSound() { audio().playEffect(randomInt(1, 2) == 1 ? "BtnSound_2.mp3" : "
 
 void toggleSound() {
     const float on = isMusicOn ? 0 : 1;
+    const Store::OneWrite oneWrite;  // Or a kill between the two would leave them disagreeing.
     GameApplication::setMusicStatus(on);
     GameApplication::setSoundStatus(on);
 }
