@@ -8,7 +8,9 @@ namespace farm {
 
 void fitScreen() {
     constexpr float kMuchLonger = 35;
-    const Size window = view().windowSize();
+    // The farm is drawn for these shapes; a window beyond them plays at the nearer one, between bars.
+    view().keepShapeWithin(kNarrowestShape, kWidestShape);
+    const Size window = view().picture().size;
     const bool portrait = window.width < window.height;
     CurscreenSize = window;
     Device_Resosultion_Height = window.height;

@@ -11,7 +11,12 @@ constexpr Point kMiddle = kDesignSize.middle();
 /// The veil's plain picture is small, and is stretched by this much over any window.
 constexpr float kVeilScale = 16;
 
-/// Sets the screen-fitting globals and the engine's design resolution from the window's size.
+/// The landscape shapes, width over height, that the farm fills: from 4:3 to 64:27.
+constexpr float kNarrowestShape = 4.F / 3;
+constexpr float kWidestShape = 64.F / 27;
+
+/// Sets the screen-fitting globals and the engine's design resolution from the window's size, or from the part of it
+/// that a window beyond those shapes shows the farm in.
 void fitScreen();
 
 inline bool isPortrait() { return screenSize.width < screenSize.height; }

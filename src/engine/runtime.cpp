@@ -43,12 +43,16 @@ void Runtime::draw(const Rect& viewport) {
         malloc_trim(0);
 #endif
     }
-    const Size window = view_.windowSize();
-    const Point lowerLeft = view_.toScene({0, window.height});
-    const Point span = view_.toScene({window.width, 0}) - lowerLeft;
+    // The bars beside the view's picture stay as cleared.
+    const Rect picture = view_.picture();
+    const Point lowerLeft = view_.toScene({picture.left(), picture.top()});
+    const Point span = view_.toScene({picture.right(), picture.bottom()}) - lowerLeft;
+    const float scale = viewport.size.width / view_.windowSize().width;
+    const Rect shownIn{viewport.origin + picture.origin * scale,
+                       {picture.size.width * scale, picture.size.height * scale}};
 
     Renderer& renderer = Renderer::current();
-    renderer.drawFrame(viewport, {lowerLeft, {span.x, span.y}}, [&] {
+    renderer.drawFrame(viewport, shownIn, {lowerLeft, {span.x, span.y}}, [&] {
         if (const Scene* scene = scenes_.running()) drawTree(*scene, renderer);
     });
 }

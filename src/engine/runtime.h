@@ -22,7 +22,8 @@ public:
     void update(Time time);
     /// What still has to happen while the frame loop is stopped.
     void idle();
-    /// Draws the running scene into these pixels of the window.
+    /// Draws the running scene into these pixels of the window, which hold it at its launch size: into the view's
+    /// picture, between black bars where it has any.
     void draw(const Rect& viewport);
 
     Time frameInterval() const { return frameInterval_; }

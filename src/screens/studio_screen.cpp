@@ -13,13 +13,17 @@ namespace farm {
 void LodingScreen_LandscapeVeltrano::init() {
     startMusic();
 
+    // Laid out for 1024 x 768, and centred in the window as a level's scene is. The picture behind only keeps to the
+    // bottom edge, which leaves the whole of its sky in a 4:3 window.
     const Scale fit = factors1024();
-    const auto at = [&](float x, float y) { return Point{LongdeviceScaleXDiff + x * fit.x + 30, y * fit.y}; };
-    add<Sprite>("QNT_LS_BG.png", {512 * fit.x + 100, 384 * fit.y}, {.scale = {1.5, kScale1024}});
+    const Point origin = centredOrigin();
+    const auto at = [&](float x, float y) { return origin + Point{x * fit.x + 30, y * fit.y}; };
+    add<Sprite>("QNT_LS_BG.png", {origin.x + 512 * fit.x + 100, 384 * fit.y}, {.scale = {1.5, kScale1024}});
     add<Sprite>("QNT_LS_Title.png", at(512, 533), {.scale = kScale1024})
         ->run(delay(1s), scaleTo(0.5s, fit), scaleTo(0.5s, {0, fit.y}), scaleTo(0.5s, fit),
               call([this] { progressbar_fill_start(); }));
-    add<Sprite>("QNT_LS_Pro_1.png", at(0, 150) + Point{middle().x - 1000, 0}, {.scale = kScale1024})
+    // The bar's frame comes in from as far beyond the window's left edge as on the design.
+    add<Sprite>("QNT_LS_Pro_1.png", {kMiddle.x - 1000 + 30, at(0, 150).y}, {.scale = kScale1024})
         ->run(backInOut(moveTo(0.5s, at(512, 150))));
     bar_ = add(std::make_shared<ProgressBar>("QNT_LS_Pro_2.png", ProgressBar::Fill::Rightward), at(512, 150));
 

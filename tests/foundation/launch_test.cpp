@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "app/layout.h"
 #include "foundation/reward_counter.h"
 #include "platform/native_bridge.h"
 #include "player/player.h"
@@ -29,6 +30,66 @@ TEST(Launch, FitsTheDesignToTheWindow) {
         EXPECT_LT(distance(centredOrigin(), each.origin), 0.001);
         EXPECT_EQ(Point(LongdeviceScaleXDiff, LongdeviceScaleYDiff), each.inset);
         EXPECT_EQ(screenSize, each.window.width < each.window.height ? Size(640, 1136) : Size(1136, 640));
+    }
+}
+
+/// Notes where each touch comes down.
+struct Fingertip : Node {
+    bool onTouchesBegan(const Touch& touch) override {
+        felt = touch.location;
+        return true;
+    }
+    Point felt;
+};
+
+/// A 5:4 office monitor and a 32:9 one show the farm at 4:3 and at 64:27, between black bars of equal size, and a
+/// touch on a bar comes down at the picture's edge.
+TEST(Launch, PlaysAWindowBeyondTheShapesAtTheNearerOneBetweenEvenBars) {
+    const struct {
+        Size window;
+        Rect picture;
+        Size visible;
+    } cases[]{
+        {{2560, 2048}, {{0, 64}, {2560, 1920}}, {1136, 852}},   // 5:4
+        {{1280, 1024}, {{0, 32}, {1280, 960}}, {1136, 852}},    // 5:4
+        {{3840, 1080}, {{640, 0}, {2560, 1080}}, {1518, 640}},  // 32:9
+        {{5120, 1440}, {{853, 0}, {3414, 1440}}, {1518, 640}},  // 32:9, with bars of whole pixels
+        {{2560, 1080}, {{0, 0}, {2560, 1080}}, {1518, 640}},    // 64:27 itself
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.window.width);
+        Player player({.window = each.window, .gl = true});
+        const Rect picture = view().picture();
+        EXPECT_EQ(picture.origin, each.picture.origin);
+        EXPECT_EQ(picture.size, each.picture.size);
+        EXPECT_EQ(view().visibleSize(), each.visible);
+
+        player.wait(3s);
+        const Image screen = player.screen();
+        ASSERT_EQ(Size(screen.width, screen.height), each.window);
+        const auto black = [&](Point pixel) {
+            return screen.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) == Pixel{0, 0, 0, 255};
+        };
+        const Point middle = picture.middle();
+        for (const Point inside : {Point{picture.left(), middle.y}, Point{picture.right() - 1, middle.y},
+                                   Point{middle.x, picture.bottom()}, Point{middle.x, picture.top() - 1}})
+            EXPECT_FALSE(black(inside)) << inside.x << ", " << inside.y;
+        EXPECT_EQ(black({0, 0}), picture.origin != Point());
+        EXPECT_EQ(black({each.window.width - 1, each.window.height - 1}), picture.origin != Point());
+
+        auto layer = std::make_shared<Layer>();
+        auto* fingertip = layer->add<Fingertip>();
+        scenes().replace(sceneWith(layer));
+        player.frame();
+        const auto feel = [&](Point pixel) {
+            input().touch(TouchPhase::Began, 1, pixel);
+            input().touch(TouchPhase::Ended, 1, pixel);
+            player.frame();
+            return fingertip->felt;
+        };
+        EXPECT_LT(distance(feel(middle), centredOrigin() + kMiddle), 0.5);
+        EXPECT_EQ(feel({0, 0}), feel(picture.origin));
+        EXPECT_EQ(feel({each.window.width, each.window.height}), feel({picture.right(), picture.top()}));
     }
 }
 

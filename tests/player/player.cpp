@@ -33,10 +33,11 @@ std::string shotFolder(const Player::Options& options) {
     return std::string(root) + "/" + options.shots + "/" + nameOf(options.window);
 }
 
-/// The scene's units are rounded up past the window's edges: this is what the window really shows.
+/// The scene's units are rounded up past the window's edges: this is what the window really shows, between its bars.
 Rect windowBox() {
-    const Point low = view().toScene({0, view().windowSize().height});
-    const Point high = view().toScene({view().windowSize().width, 0});
+    const Rect picture = view().picture();
+    const Point low = view().toScene({picture.left(), picture.top()});
+    const Point high = view().toScene({picture.right(), picture.bottom()});
     return {low, {high.x - low.x, high.y - low.y}};
 }
 
@@ -142,8 +143,7 @@ bool Player::waitUntil(const std::function<bool()>& condition, Time limit) {
 
 void Player::send(TouchPhase phase, Point at) {
     const Point pixel = view().toPixels(at);
-    EXPECT_TRUE((Rect{{}, view().windowSize()}.contains(pixel)))
-        << "a touch outside the window, at " << at.x << ", " << at.y;
+    EXPECT_TRUE(view().picture().contains(pixel)) << "a touch outside the window, at " << at.x << ", " << at.y;
     finger_ = at;
     touching_ = phase == TouchPhase::Began || phase == TouchPhase::Moved;
     input().touch(phase, 0, pixel);

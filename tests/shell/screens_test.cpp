@@ -352,6 +352,27 @@ TEST_P(PlayThrough, WhatHangsAtAnEdgeStaysThere) {
         }
 }
 
+constexpr const char* kStudioParts[]{"QNT_LS_Title.png", "QNT_LS_Pro_1.png", "QNT_LS_L_Text_%d.png"};
+
+/// Where the middles of the studio's name, bar and dots lie from the middle of the window, once the bar has come in.
+std::vector<Point> studioIn(Size window) {
+    Player player({.window = window});
+    player.wait(3s);
+    const Point middle = view().toScene(view().picture().middle());
+    std::vector<Point> parts;
+    for (const char* picture : kStudioParts)
+        parts.push_back(Player::boxInScene(Player::seen(picture)).middle() - middle);
+    return parts;
+}
+
+/// The studio's group stands in the middle of every window as it does on the design.
+TEST_P(PlayThrough, TheStudioIsCentred) {
+    static const std::vector<Point> design = studioIn({1136, 640});
+    const std::vector<Point> here = studioIn(GetParam());
+    for (std::size_t part = 0; part < design.size(); ++part)
+        EXPECT_LT(distance(here[part], design[part]), 0.5) << kStudioParts[part];
+}
+
 constexpr const char* kLeavePopupParts[]{"exit_Popup.png", "Yes_Button.png", "No_Button.png", "Moregames.png"};
 
 /// The boxes of the leave popup's parts, from the middle of its card.

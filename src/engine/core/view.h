@@ -11,12 +11,18 @@ enum class FitPolicy { FixedWidth, FixedHeight };
 /// Maps between scene units (origin at the lower left) and the window's pixels at launch (origin at the upper left).
 class View : public Current<View> {
 public:
-    explicit View(Size window) : window_(window), visible_(window) {}
+    explicit View(Size window) : window_(window), picture_(window), visible_(window) {}
 
+    /// Keeps the scene to the middle of a landscape window whose width is less than `narrowest` or more than `widest`
+    /// times its height, in a picture of the nearer of the two shapes between black bars of equal size; a portrait
+    /// window is left whole. Comes before `setDesignResolution`.
+    void keepShapeWithin(float narrowest, float widest);
     void setDesignResolution(Size design, FitPolicy policy);
 
     Size windowSize() const { return window_; }
-    /// What the window shows, in scene units, rounded up.
+    /// The part of the window that shows the scene, in its pixels at launch: all of it, or what lies between the bars.
+    Rect picture() const { return {window_.middle() - picture_.middle(), picture_}; }
+    /// What the picture shows, in scene units, rounded up.
     Size visibleSize() const { return visible_; }
 
     Point toScene(Point pixel) const;
@@ -26,6 +32,7 @@ public:
 
 private:
     Size window_;
+    Size picture_;
     Size visible_;
     float pixelsPerUnit_ = 1;
 };

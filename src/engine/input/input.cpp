@@ -11,9 +11,11 @@ namespace engine {
 void Input::touch(TouchPhase phase, std::int64_t finger, Point pixel) {
     if (phase == TouchPhase::Began ? finger_.has_value() : finger_ != finger) return;
     finger_ = phase == TouchPhase::Began || phase == TouchPhase::Moved ? std::optional(finger) : std::nullopt;
-    // A mouse can leave the picture, which no finger can: it must not reach what is parked out there.
-    const Size window = view().windowSize();
-    lastPixel_ = {std::clamp(pixel.x, 0.F, window.width), std::clamp(pixel.y, 0.F, window.height)};
+    // A mouse can leave the picture, which no finger can, and a finger can touch the bars beside it: neither must reach
+    // what is parked out there.
+    const Rect picture = view().picture();
+    lastPixel_ = {std::clamp(pixel.x, picture.left(), picture.right()),
+                  std::clamp(pixel.y, picture.bottom(), picture.top())};
     if (phase == TouchPhase::Moved && !events_.empty() && events_.back().phase == TouchPhase::Moved) events_.pop_back();
     events_.push_back({phase, lastPixel_});
 }

@@ -121,8 +121,9 @@ void Renderer::aimAt(const Target& target) {
     glViewport(x, y, width, height);
 }
 
-void Renderer::drawFrame(const Rect& viewport, const Rect& shown, const Drawing& content) {
+void Renderer::drawFrame(const Rect& window, const Rect& viewport, const Rect& shown, const Drawing& content) {
     drawCalls_ = 0;
+    window_ = window;
     aimAt({nullptr, viewport, shown});
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -145,14 +146,16 @@ void Renderer::clear(Texture& texture) {
     });
 }
 
-Image Renderer::readTarget() {
-    const auto [x, y, width, height] = whole(target_.viewport);
+Image Renderer::readTarget() { return readPixels(target_.viewport); }
+
+Image Renderer::readPixels(const Rect& box) {
+    const auto [x, y, width, height] = whole(box);
     Image image{width, height, std::vector<Pixel>(static_cast<size_t>(width) * height)};
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     return image;
 }
 
-Image Renderer::readFrame() { return readTarget(); }
+Image Renderer::readFrame() { return readPixels(window_); }
 
 Image Renderer::read(Texture& texture) {
     Image image;

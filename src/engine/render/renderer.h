@@ -32,9 +32,9 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Clears the window and shows the scene area `shown` in its pixels `viewport`.
-    void drawFrame(const Rect& viewport, const Rect& shown, const Drawing& content);
-    /// The pixels of the last frame, before it is presented.
+    /// Clears the window, whose pixels are `window`, and shows the scene area `shown` in its pixels `viewport`.
+    void drawFrame(const Rect& window, const Rect& viewport, const Rect& shown, const Drawing& content);
+    /// The pixels of the last frame's window, before it is presented.
     Image readFrame();
     int drawCallsOfFrame() const { return drawCalls_; }
 
@@ -83,10 +83,12 @@ private:
     /// Finds how far from its middle `texture` is opaque, and how far it has ink, in texels.
     void measureTip(Texture& texture);
     Image readTarget();
+    Image readPixels(const Rect& box);
 
     unsigned plainProgram_, stencilProgram_;
     unsigned framebuffer_ = 0;
     Target target_;
+    Rect window_;
     Batch batch_;
     std::vector<Vertex> vertices_;
     int drawCalls_ = 0;

@@ -41,9 +41,10 @@ void LevelFrame::addSparkle(Node* parent) {
     stepParticle_->setGlobalZ(15);
 }
 
-void LevelFrame::addConfetti(Node* parent) {
+void LevelFrame::addConfetti() {
+    const Point design = isPortrait() ? Point{320, 1068} : Point{568, 820};
     levelConfetti_ =
-        addStoppedParticles(parent, "fullscreenconfeti.plist", isPortrait() ? Point{320, 1068} : Point{568, 820}, 30);
+        addStoppedParticles(&level_, "fullscreenconfeti.plist", {centredOrigin().x + design.x, atEdges(design).y}, 30);
 }
 
 void LevelFrame::addBottomStrip() {

@@ -27,7 +27,10 @@ public:
     /// The unseen box that follows the working end of whatever is in hand.
     void addHitPoint(Node* parent);
     void addSparkle(Node* parent);
-    void addConfetti(Node* parent);
+    /// The level end's confetti, on the level above its panel so that it falls in front of the complete popup. It waits
+    /// as far above the window's top edge as on the design, over the middle of the window, so that it is out of sight
+    /// until it falls and takes as long to come in at every shape.
+    void addConfetti();
     /// The black strip that hangs below the bottom edge.
     void addBottomStrip();
 

@@ -38,7 +38,7 @@ void AnimalClean_View1::init() {
     stableVisit_.emplace(frame_, *horse_, [this] { finishPart(horseDone_); });
     frame_.addHitPoint(this);
     frame_.addSparkle(this);
-    frame_.addConfetti(this);
+    frame_.addConfetti();
     frame_.addBottomStrip();
 
     frame_.setActivities({&*clearing_, &*tools_, &*eggPainting_, &*stableVisit_});

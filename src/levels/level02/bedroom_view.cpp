@@ -20,7 +20,7 @@ void BedRoomClean_View2::init() {
     sofaTap_.emplace(this, room_->sofa, [this] { sofa_->SofaPopupOpn(); });
     frame_.addHitPoint(this);
     frame_.addSparkle(this);
-    frame_.addConfetti(this);
+    frame_.addConfetti();
     frame_.addBottomStrip();
 
     frame_.setActivities({&*dust_, &*tools_, &*drawerTap_, &*sofaTap_});

@@ -29,7 +29,7 @@ void Farm_View3::init() {
 
     frame_.addHitPoint(this);
     frame_.addSparkle(this);
-    frame_.addConfetti(this);
+    frame_.addConfetti();
     frame_.addBottomStrip();
 
     frame_.setActivities({&*sidePanel_, &*stonePicking_, &*hoeing_, &*repairs_});

@@ -28,7 +28,7 @@ void GardenCleanView4::init() {
     picking_.emplace(panel_, arrow, garden_);
     frame_.addHitPoint(game);
     frame_.addSparkle(game);
-    frame_.addConfetti(game);
+    frame_.addConfetti();
     frame_.addBottomStrip();
 
     frame_.setActivities({&panel_, &*loading_, &*picking_});

@@ -39,7 +39,7 @@ void FarmView5::init() {
     knitting_.emplace(panel_, rewards_, *scarecrow_);
     frame_.addHitPoint(game);
     frame_.addSparkle(game);
-    frame_.addConfetti(game);
+    frame_.addConfetti();
     frame_.addBottomStrip();
 
     frame_.setActivities({&panel_, &*apples_});

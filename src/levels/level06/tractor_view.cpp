@@ -15,7 +15,7 @@ void TractorView6::init() {
     addSteps(workshop_.emplace(frame_));
     frame_.addHitPoint(game);
     frame_.addSparkle(game);
-    frame_.addConfetti(game);
+    frame_.addConfetti();
     frame_.addBottomStrip();
 
     frame_.setActivities(

@@ -28,7 +28,7 @@ void WaterMelonView7::init() {
     melonTap_.emplace(field_->bigMelon(), Point{512, 220}, [this] { carving_->WaterMelonPopupOpn(); });
     frame_.addHitPoint(game);
     frame_.addSparkle(game);
-    frame_.addConfetti(game);
+    frame_.addConfetti();
     frame_.addBottomStrip();
 
     frame_.setActivities({&*panel_, &*bin_, &*melonTap_, &*head_});

@@ -20,8 +20,7 @@ void FishView8::init() {
     frame_.hitPoint()->setScale(3.5);
     frame_.addSparkle(frame_.game());
     frame_.pinSparkleToScene();
-    // Above the middle of the window, as in the design's: the pond is scaled, and the level starts at the left edge.
-    frame_.addConfetti(add<Node>(centredOrigin()));
+    frame_.addConfetti();
     frame_.addBottomStrip();
 
     frame_.setActivities({&tools_, &*pump_});

@@ -23,7 +23,7 @@ void VegStore_View9::init() {
     });
     frame_.addHitPoint(game);
     frame_.addSparkle(game);
-    frame_.addConfetti(game);
+    frame_.addConfetti();
     frame_.addBottomStrip();
 
     frame_.setActivities({&*bin_, &*mangoes_, &*panel_, &*boardTap_});

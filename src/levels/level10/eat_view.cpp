@@ -16,7 +16,7 @@ void EatView10::init() {
     watering_.emplace(frame_, *horse_);
     frame_.addHitPoint(game);
     frame_.addSparkle(game);
-    frame_.addConfetti(game);
+    frame_.addConfetti();
     frame_.addBottomStrip();
 
     frame_.setActivities({&*feeding_, &*watering_});
