@@ -47,7 +47,7 @@ void cloudAction(Node* parent, const Sky& sky) {
 }  // namespace
 
 void addSky(Node* parent, const Sky& sky) {
-    parent->add<Sprite>("View1_Sky.png", sky.at, {.scale = {6, 1}});
+    parent->add<Sprite>("View1_Sky.png", sky.at, {.scale = {sky.stretch, 1}});
     cloudAction(parent, sky);
 }
 

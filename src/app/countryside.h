@@ -11,10 +11,13 @@ struct Sky {
     float cloudScale;
     float cloudStartX;
     int lowestCloud, highestCloud;
+    /// How many times as wide as its picture the sky is drawn.
+    float stretch = 6;
 };
 
 constexpr Sky kSkyOverOneScreen{{568, 320}, 0.3, 1300, 550, 706};
-constexpr Sky kSkyOverFourTiles{{1200, 400}, 1, 3000, 250, 500};
+/// Wide enough for the widest window on a yard seen at half size.
+constexpr Sky kSkyOverFourTiles{{1200, 400}, 1, 3000, 250, 500, 6.2};
 
 /// Adds the sky and its five drifting clouds.
 void addSky(Node* parent, const Sky& sky);

@@ -8,6 +8,10 @@
 namespace farm {
 namespace {
 
+/// The yard is seen from afar: at this scale, and shifted by so much from the design's middle.
+constexpr float kRestScale = 0.5F;
+constexpr Point kRestShift{-350, 200};
+
 constexpr std::array<Point, 7> kTrees{
     {{123, 150}, {483, 130}, {788, 135}, {1773, 145}, {2128, 195}, {2438, 170}, {2693, 165}}};
 
@@ -32,7 +36,7 @@ void AnimalClean_View1::init() {
     clearing_.emplace(frame_, dungOn(this), hintRings_, [this] { tools_->SidePanelCome(); });
     addAnimals();
     scaleAboutDesignMiddle(*frame_.game());
-    camera_.emplace(frame_.game(), 0.5F, Point{-350, 200});
+    camera_.emplace(frame_.game(), kRestScale, kRestShift);
     addTools();
     eggPainting_.emplace(frame_, rewards_, [this] { finishPart(eggDone_); });
     stableVisit_.emplace(frame_, *horse_, [this] { finishPart(horseDone_); });
@@ -47,7 +51,7 @@ void AnimalClean_View1::init() {
 
 void AnimalClean_View1::addScenery() {
     Layer* yard = frame_.game();
-    addSky(yard, kSkyOverFourTiles);
+    addSky(yard, skyFromAfar(kRestScale, kRestShift));
     for (bool flipped = true; const Point at : kTrees)
         yard->add<Sprite>("View1_Tree.png", at)->setFlippedX(std::exchange(flipped, !flipped));
     addParticles(yard, "LeafParticle.plist", {1218, 214});

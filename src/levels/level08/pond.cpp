@@ -45,10 +45,12 @@ void addWeeds(Node* game) {
             ->run(forever(squash(3s, {0.95, 1.1})));
 }
 
-/// The water in front of everything that is in it.
+/// The water in front of everything that is in it. The right part hangs from the left one's right edge, and is wider:
+/// it reaches past the right edge of the widest window.
 void addWater(Node* game) {
     const auto* left = game->add<Sprite>("V8_WaterPart_1.png", {320, -479});
-    game->add<Sprite>("V8_WaterPart_2.png", left->position() + Point{left->size().width, 0});
+    game->add<Sprite>("V8_WaterPart_2.png", left->position() + Point{left->size().width / 2, 0},
+                      {.anchor = Point{0, 0.5}});
 }
 
 }  // namespace

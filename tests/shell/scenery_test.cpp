@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <regex>
+
+#include "levels/level01/horse_clean_view.h"
+#include "player/walkthrough.h"
+#include "screens/level_table.h"
+#include "screens/loading_screen.h"
+#include "screens/main_screen.h"
+
+namespace farm {
+namespace {
+
+/// The baked pictures, as the files hold them.
+const Image& pictureOf(const Sprite& sprite) {
+    static std::map<std::string, Image> pictures;
+    auto [at, added] = pictures.try_emplace(sprite.picture());
+    if (added) at->second = decodePng(readFile(assetFolder() + "/" + sprite.picture()));
+    return at->second;
+}
+
+/// The pictures that continue each other, such as the tiles of one drawing: "V3_BG_%d.png".
+std::string seriesOf(const std::string& picture) { return std::regex_replace(picture, std::regex("[0-9]+"), "%d"); }
+
+void collectSprites(const Node& node, std::vector<const Sprite*>& sprites) {
+    if (!node.visible() || node.opacity() == 0) return;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) sprites.push_back(sprite);
+    for (const auto& child : node.children()) collectSprites(*child, sprites);
+}
+
+enum Side { Left, Bottom, Right, Top };
+constexpr const char* kSideNames[]{"left", "bottom", "right", "top"};
+
+/// How many pixels of the picture's outermost column or row on one side of its box are opaque, within the part of
+/// that side that the window shows.
+int opaqueAlong(const Sprite& sprite, Side side, const Rect& window) {
+    const Image& picture = pictureOf(sprite);
+    const Transform toScene = sprite.toScene();
+    if (picture.width == 0 || toScene.xAxis.y != 0 || toScene.yAxis.x != 0) return 0;  // turned: not scenery
+    const bool across = side == Left || side == Right;
+    // Which end of the picture lies on this side of the box, after the node's scale and the picture's flip.
+    const float towards = across ? toScene.xAxis.x : toScene.yAxis.y;
+    const bool farEnd =
+        ((side == Right || side == Top) == (towards > 0)) != (across ? sprite.flippedX() : sprite.flippedY());
+    const int length = across ? picture.height : picture.width;
+    int opaque = 0;
+    for (int along = 0; along < length; ++along) {
+        const float share = (along + 0.5F) / static_cast<float>(length);
+        const Point local = across ? Point{0, share * sprite.size().height} : Point{share * sprite.size().width, 0};
+        const Point seen = toScene(local);
+        if (across ? (seen.y < window.bottom() || seen.y > window.top())
+                   : (seen.x < window.left() || seen.x > window.right()))
+            continue;
+        // A feature that stops a pixel short of the box is cut by it all the same.
+        const int end = (across ? picture.width : picture.height) - 1;
+        const auto alphaAt = [&](int in) {
+            const int at = farEnd ? end - in : in;
+            return (across ? picture.at(at, along) : picture.at(along, at)).alpha;
+        };
+        opaque += std::max(alphaAt(0), alphaAt(1)) >= 128;
+    }
+    return opaque;
+}
+
+/// Where a picture that is cut by its box ends in sight of the window, with no picture of its series beyond.
+std::vector<std::string> cutsInSight(const std::string& where) {
+    std::vector<const Sprite*> sprites;
+    collectSprites(*scenes().running(), sprites);
+    const Size visible = view().visibleSize();
+    const Rect window{{}, visible};
+    // What the window shows beyond the middle that the design's 1136 x 640 would show.
+    const Rect design{{(visible.width - 1136) / 2, (visible.height - 640) / 2}, {1136, 640}};
+    std::vector<std::string> found;
+    for (const Sprite* sprite : sprites) {
+        const Rect box = Player::boxInScene(sprite);
+        const Size size = sprite->size();  // scenery spans the design one way or the other; what stands on it does not
+        if (!box.meets(window) || (size.width < 1136 && size.height < 640)) continue;
+        const std::array<float, 4> ends{box.left(), box.bottom(), box.right(), box.top()};
+        for (const Side side : {Left, Bottom, Right, Top}) {
+            const bool across = side == Left || side == Right;
+            const float at = ends[side];
+            const float low = across ? window.left() : window.bottom();
+            const float high = across ? window.right() : window.top();
+            const bool widened =
+                across ? at < design.left() || at > design.right() : at < design.bottom() || at > design.top();
+            if (at <= low + 1 || at >= high - 1 || !widened) continue;
+            if (opaqueAlong(*sprite, side, window) < 3) continue;
+            // The strip just beyond the side lies in a picture of the same series.
+            const float outwards = side == Left || side == Bottom ? -2 : 2;
+            const bool continued = std::ranges::any_of(sprites, [&](const Sprite* other) {
+                if (other == sprite || seriesOf(other->picture()) != seriesOf(sprite->picture())) return false;
+                const Rect next = Player::boxInScene(other);
+                const float from = across ? next.left() : next.bottom(), to = across ? next.right() : next.top();
+                return from <= std::min(at, at + outwards) + 0.5F && to >= std::max(at, at + outwards) - 0.5F &&
+                       (across ? next.bottom() < box.top() && next.top() > box.bottom()
+                               : next.left() < box.right() && next.right() > box.left());
+            });
+            if (continued) continue;
+            const float gap = side == Left || side == Bottom ? at - low : high - at;
+            found.push_back(where + ": " + sprite->picture() + " ends at its " + kSideNames[side] + " side, " +
+                            std::to_string(static_cast<int>(gap)) + " units before the window's edge");
+        }
+    }
+    return found;
+}
+
+/// Where the camera of a level of four tiles moves in on a part of them, as that level's tools make it.
+struct CloseUp {
+    int level;
+    const char* tile;  // on the layer that the camera moves
+    float scale;
+    Point shift;  // from where the layer rests
+};
+constexpr CloseUp kCloseUps[]{{1, "View1Bg_1.png", 1, {-800, 300}},     {1, "View1Bg_1.png", 1, {-400, 600}},
+                              {2, "BedRoom_BG_1.png", 0.6, {50, 150}},  {2, "BedRoom_BG_1.png", 0.6, {-200, 0}},
+                              {2, "BedRoom_BG_1.png", 0.6, {100, 100}}, {2, "BedRoom_BG_1.png", 0.6, {100, 0}},
+                              {8, "V8_BG_1.png", 0.8, {-400, -100}},    {8, "V8_BG_1.png", 0.8, {-500, 300}}};
+
+}  // namespace
+
+/// The scenery runs on to every edge: no picture that its box cuts off ends in sight, as a fence whose rails stop in
+/// the grass, or a water line that ends in the pond would. Each level is seen as it starts, and from close by where its
+/// camera moves in; the shell's screens and the stable as they open.
+TEST_P(PlayThrough, SceneryRunsOnToEachEdge) {
+    std::vector<std::string> cuts;
+    const auto look = [&](const std::string& where) {
+        std::ranges::move(cutsInSight(where), std::back_inserter(cuts));
+    };
+    {
+        Player player({.window = GetParam()});
+        player.wait(1s);
+        look("studio");
+        player.waitUntil(Player::isIn<MainScreen>, 20s);
+        player.wait(3s);
+        look("menu");
+        player.openMap();
+        look("map");
+        scenes().replace(LoadingScreen::createScene());
+        player.frame();
+        look("loader");
+    }
+    for (int level = 1; level <= kLevelCount; ++level) {
+        Player player({.window = GetParam()});
+        player.enterLevel(level);
+        const std::string name = numbered("level %d", level);
+        look(name);
+        for (const CloseUp& closeUp : kCloseUps) {
+            if (closeUp.level != level) continue;
+            Node* layer = Player::all(closeUp.tile).at(0)->parent();
+            const Point rest = layer->position();
+            const Scale restScale = layer->scale();
+            layer->setScale(closeUp.scale);
+            layer->setPosition(rest + closeUp.shift);
+            look(name + " close by, moved by (" + std::to_string(static_cast<int>(closeUp.shift.x)) + ", " +
+                 std::to_string(static_cast<int>(closeUp.shift.y)) + ")");
+            layer->setScale(restScale);
+            layer->setPosition(rest);
+        }
+        if (level == 1) {
+            scenes().push(HorseCleanView1::createScene());
+            player.frame();
+            look("stable");
+        }
+    }
+    EXPECT_THAT(cuts, testing::IsEmpty());
+}
+
+}  // namespace farm
