@@ -21,35 +21,38 @@ void fitScreen();
 
 inline bool isPortrait() { return screenSize.width < screenSize.height; }
 
-/// A design point, stretched so that it keeps its place between the window's edges.
-inline Point edge(Point design) {
-    return {design.x * (ViewResolutionSize.width / screenSize.width),
-            design.y * (ViewResolutionSize.height / screenSize.height)};
-}
-inline Point edge(float x, float y) { return edge({x, y}); }
+// Two ways to place a thing, so that every window shape shows what 1136 x 640 shows:
+// - What hangs at an edge or in a corner of the window keeps its distance to that edge or corner: `atEdges`.
+// - What belongs to the scene moves and scales with the scene, which is centred in the window: a layer that holds it
+//   stands at `centredOrigin()` (where a camera may scale and shift it) and places its things at design points; a scene
+//   point on a layer at the window's corner (a level, a screen) is `inScene`. `beside` carries a point of a thing to
+//   another layer.
 
-/// A design point that keeps its distance to the nearer edge along each axis: what hangs at an edge, or in a corner,
-/// stays there at every window shape.
+/// A design point, in the units of a layer at the window's corner, that keeps its distance to the nearer edge along
+/// each axis; on the design's middle line, it stays on the window's.
 inline Point atEdges(Point design) {
-    const Point middle = screenSize.middle();
-    return {design.x + (design.x > middle.x ? ViewResolutionSize.width - screenSize.width : 0),
-            design.y + (design.y > middle.y ? ViewResolutionSize.height - screenSize.height : 0)};
+    const auto along = [](float at, float middle, float widening) {
+        if (at == middle) return at + widening / 2;
+        return at > middle ? at + widening : at;
+    };
+    return {along(design.x, screenSize.width / 2, ViewResolutionSize.width - screenSize.width),
+            along(design.y, screenSize.height / 2, ViewResolutionSize.height - screenSize.height)};
 }
 inline Point atEdges(float x, float y) { return atEdges({x, y}); }
 
+/// Where a layer stands that holds a scene: it centres the design in the window.
+inline Point centredOrigin() { return {GameLayerPositionX, GameLayerPositionY}; }
+
+/// A design point of the scene, in the units of a layer at the window's corner.
+inline Point inScene(Point design) { return centredOrigin() + design; }
+inline Point inScene(float x, float y) { return inScene({x, y}); }
+
 /// The point of `space` that lies at `offset` from `thing`'s position, in the units of `thing`'s parent. What belongs
 /// to a thing (its hint, a tool's working end on it, its sparkle) is placed so when it lives in another layer than the
-/// thing: an edge point and a point of the centred game layer agree at 1136 x 640 only, but this keeps to the thing at
-/// every window shape.
+/// thing, whatever scales and shifts the two layers.
 inline Point beside(const Node& thing, Point offset, const Node& space) {
     return space.toLocal(thing.parent()->toScene()(thing.position() + offset));
 }
-
-/// Where a layer stands when it centres the design in the window.
-inline Point centredOrigin() { return {GameLayerPositionX, GameLayerPositionY}; }
-
-/// The point of a centred layer that lies `design.x` from the window's left edge.
-inline Point fromLeftEdge(Point design) { return {design.x - GameLayerPositionX, design.y}; }
 
 /// The two factors of what is laid out for 1024 x 768, and their mean.
 inline Scale factors1024() {

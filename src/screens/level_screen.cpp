@@ -56,7 +56,7 @@ void LevelScreen::init() {
     more_ = buttons_->add<Sprite>("more.png", atEdges(165, 584) - centredOrigin(), {.z = 5, .scale = kScale1024 * 1.3});
     more_->run(pulse(1.2, 1.3));
     addIconAd(this, atEdges(80, 220), atEdges(80, 220));
-    channel_ = addChannelButton(this, {80 * factors1024().x, 80 * factors1024().y}, kScale1024);
+    channel_ = addChannelButton(this, atEdges(80 * factors1024().x, 80 * factors1024().y), kScale1024);
 
     addMap();
     addVignettes(map_);
@@ -69,7 +69,7 @@ void LevelScreen::init() {
 }
 
 void LevelScreen::addMap() {
-    auto* window = add<Sprite>("ls_DummyBg.png", edge(kMiddle));
+    auto* window = add<Sprite>("ls_DummyBg.png", inScene(kMiddle));
     const std::vector<std::string> tiles = series("LS_BG_%d.png", 1, 4);
     float height = 0;
     for (const std::string& tile : tiles) height += textures().load(tile)->size().height;

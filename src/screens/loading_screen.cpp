@@ -40,10 +40,10 @@ void LoadingScreen::init() {
     Orbenza::hideBannerAds();
     Orbenza::showInterstitialAds();
 
-    add<Sprite>("lodingscreen.png", edge(kMiddle));
-    add<Sprite>("MS_Title.png", edge(568, 450))->run(pulse(0.9, 1, 0.4s));
-    auto* picture = add<Sprite>("Loading_Img_1.png", edge(568, 100));
-    auto* barFrame = add<Sprite>("Loading_Progress_1.png", edge(568, 200), {.z = 5});
+    add<Sprite>("lodingscreen.png", inScene(kMiddle));
+    add<Sprite>("MS_Title.png", inScene(568, 450))->run(pulse(0.9, 1, 0.4s));
+    auto* picture = add<Sprite>("Loading_Img_1.png", inScene(568, 100));
+    auto* barFrame = add<Sprite>("Loading_Progress_1.png", inScene(568, 200), {.z = 5});
     bar_ = barFrame->add(std::make_shared<ProgressBar>("Loading_Progress_2.png", ProgressBar::Fill::Rightward),
                          barFrame->middle() + Point{0, 1});
 
@@ -58,7 +58,7 @@ void LoadingScreen::init() {
     // In the corners, below and above the bar.
     more_ = add<Sprite>("more.png", atEdges(110, 110), {.z = 10});
     more_->run(pulse(1.1));
-    addIconAd(this, atEdges(1024, 535), atEdges(1024, 545), edge(44000, 300) - Point{0, 650});
+    addIconAd(this, atEdges(1024, 535), atEdges(1024, 545));
     channel_ = addChannelButton(this, atEdges(1024, 100));
     input().setEnabled(true);
 }

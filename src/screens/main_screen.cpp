@@ -50,8 +50,9 @@ void MainScreen::init() {
     more_ = addDroppingButton(game, "more.png", {698, 343}, 10);
     more_->run(pulse(1.1));
 
-    addIconAd(this, centredOrigin() + Point{1024, 535}, inWholeUnits({1024, 545}));
-    channel_ = addChannelButton(this, centredOrigin() + Point{1024, 100});
+    // In the corners, as in the loader.
+    addIconAd(this, atEdges(1024, 535), inWholeUnits(atEdges(1024, 545)));
+    channel_ = addChannelButton(this, atEdges(1024, 100));
     after(0.5s, LoadBgMusic);
     input().setEnabled(true);
 }

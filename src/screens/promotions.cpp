@@ -14,10 +14,7 @@ void addIconAd(Node* screen, Point frameAt, Point adAt, Point parked) {
     ready ? Orbenza::showIconAd(adAt.x, adAt.y, 100, 100) : Orbenza::hideIconAd();
 }
 
-Point inWholeUnits(Point design) {
-    const Point exact = centredOrigin() + design;
-    return {std::trunc(exact.x), std::trunc(exact.y)};
-}
+Point inWholeUnits(Point exact) { return {std::trunc(exact.x), std::trunc(exact.y)}; }
 
 Sprite* addChannelButton(Node* screen, Point at, float pulseScale) {
     auto* button = screen->add<Sprite>("Common_Channel_Button.png", at, {.z = 12, .scale = 0.5});

@@ -9,8 +9,8 @@ namespace farm {
 /// A pulsing frame around the icon ad, whose box is centred on `adAt`. With no ad ready the frame waits out of sight.
 void addIconAd(Node* screen, Point frameAt, Point adAt, Point parked = {44000, -350});
 
-/// The fractions are dropped from a point of the centred design.
-Point inWholeUnits(Point design);
+/// The point without its fractions.
+Point inWholeUnits(Point exact);
 
 Sprite* addChannelButton(Node* screen, Point at, float pulseScale = 1);
 void openChannel(const char* analyticsEvent);

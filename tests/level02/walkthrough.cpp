@@ -60,7 +60,7 @@ void useTool(Player& player, const Sprite* icon, const std::string& name) {
     player.wait(0.5s);
     player.shot(name);
     player.press(Player::where(icon));
-    player.dragTo(edge(280, 320), 4);
+    player.dragTo(inScene(280, 320), 4);
     player.wait(0.6s);
     const Sprite* arrow = Player::seen(kArrow);
     if (!arrow) return;

@@ -104,7 +104,7 @@ void nextMove(Player& player) {
         player.shot("paper-ready");
         return player.tap(paper);
     }
-    player.tap(edge(600, 600));  // Lets go of a tool that a cancelled touch has left in the air.
+    player.tap(inScene(600, 600));  // Lets go of a tool that a cancelled touch has left in the air.
 }
 
 const Walkthrough kWalkthrough{8, "FishViewEnd", nextMove};

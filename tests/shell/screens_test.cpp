@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "levels/level01/horse_clean_view.h"
 #include "levels/level09/veg_store_view.h"
 #include "player/walkthrough.h"
 #include "screens/level_screen.h"
@@ -125,7 +126,7 @@ TEST(Menus, OfferTheirPromotions) {
     EXPECT_EQ(player.timesCalled("moreApps"), 3);
     EXPECT_EQ(player.timesCalled("showVideoSponsorAdsMethod"), 3);
     EXPECT_THAT(player.java().calls,
-                testing::IsSupersetOf({"showIconAd(1854,75,168,168)", "logEvent(MainScreenYoutubeClick)",
+                testing::IsSupersetOf({"showIconAd(2065,75,168,168)", "logEvent(MainScreenYoutubeClick)",
                                        "logEvent(LevelScreenYoutubeClick)", "logEvent(LoadingYoutubeClick)"}));
 }
 
@@ -301,34 +302,74 @@ TEST_P(PlayThrough, CloudsAreOnlySeenOnTheirWay) {
     }
 }
 
-enum Edge : unsigned { Left = 1, Bottom = 2, Right = 4, Top = 8 };
+/// The window's edges, and its middle line across, from which what hangs halfway up an edge keeps its height.
+enum Edge : unsigned { Left = 1, Bottom = 2, Right = 4, Top = 8, Middle = 16 };
 
-/// The distances from a node's place to the window's left, bottom, right and top edges.
-using Distances = std::array<float, 4>;
+/// The distances from a node's place to the window's left, bottom, right and top edges and above its middle line.
+using Distances = std::array<float, 5>;
 using Hangings = std::map<std::string, Distances>;
 
 Distances distancesToEdges(const Node* node) {
     const Point at = node->parent()->toScene()(node->position());
     const Size window = view().visibleSize();
-    return {at.x, at.y, window.width - at.x, window.height - at.y};
+    return {at.x, at.y, window.width - at.x, window.height - at.y, at.y - window.height / 2};
 }
 
 constexpr std::pair<const char*, unsigned> kHanging[]{{"map HomeBtn.png", Left | Top},
                                                       {"map more.png", Left | Top},
                                                       {"map Brindlecove_Frame.png", Left | Bottom},
                                                       {"map Common_Channel_Button.png", Left | Bottom},
+                                                      {"menu Brindlecove_Frame.png", Right | Top},
+                                                      {"menu Common_Channel_Button.png", Right | Bottom},
+                                                      {"level SettingItem1.png", Left | Top},
+                                                      {"level SettingItem2.png", Left | Top},
+                                                      {"level SettingItem3.png", Left | Top},
+                                                      {"level NextBtn.png", Right | Top},
                                                       {"loader more.png", Left | Bottom},
                                                       {"loader Brindlecove_Frame.png", Right | Top},
                                                       {"loader Common_Channel_Button.png", Right | Bottom}};
 
+/// The side panel, in the levels that have one and in the stable: it hangs at the left edge, as high as the scene.
+struct PanelStage {
+    const char* name;
+    int level;
+    bool stable;
+};
+constexpr PanelStage kPanelStages[]{
+    {"yard", 1, false},    {"stable", 1, true},   {"level 2", 2, false}, {"level 3", 3, false}, {"level 4", 4, false},
+    {"level 5", 5, false}, {"level 6", 6, false}, {"level 7", 7, false}, {"level 8", 8, false}, {"level 9", 9, false}};
+constexpr std::string_view kPanel = "V1_SidePanel.png";
+constexpr unsigned kPanelEdges = Left | Middle;
+
+/// Plays a level until its side panel has come in.
+Distances panelIn(Size window, const PanelStage& stage) {
+    Player player({.window = window});
+    player.enterLevel(stage.level);
+    Walkthrough::of(stage.level).playUntil(player, [&] {
+        const Sprite* board = Player::seen(kPanel);
+        return board && !board->busy() && Player::isIn<HorseCleanView1>() == stage.stable;
+    });
+    return distancesToEdges(Player::seen(kPanel));
+}
+
 Hangings hangingIn(Size window) {
-    Player player({.window = window, .ads = true});
     Hangings found;
+    for (const PanelStage& stage : kPanelStages) found[stage.name] = panelIn(window, stage);
     const auto note = [&](const std::string& scene) {
         for (const auto& [name, edges] : kHanging)
             if (std::string_view(name).starts_with(scene + " "))
                 found[name] = distancesToEdges(Player::seen(std::string_view(name).substr(scene.size() + 1)));
     };
+    {
+        // Without the banner, which squeezes a level under it.
+        Player player({.window = window});
+        finishLevel10(player);
+        note("level");
+    }
+    Player player({.window = window, .ads = true});
+    player.waitUntil(Player::isIn<MainScreen>);
+    player.wait(1s);
+    note("menu");
     player.openMap();
     note("map");
     finishLevel10(player);
@@ -337,19 +378,22 @@ Hangings hangingIn(Size window) {
     return found;
 }
 
-/// Buttons and the icon ad that hang at an edge keep the distance that they have on the design, and on a long window
-/// at most the inset that keeps them clear of its rounded corners.
+/// The buttons, the icon ad, the gear row, NEXT and the side panel keep the distance to their edges that they have
+/// on the design, at every shape.
 TEST_P(PlayThrough, WhatHangsAtAnEdgeStaysThere) {
-    constexpr float kInset = 35;
+    constexpr float kNear = 1;
     static const Hangings design = hangingIn({1136, 640});
     const Hangings here = hangingIn(GetParam());
-    for (const auto& [name, edges] : kHanging)
-        for (int edge = 0; edge < 4; ++edge) {
+    const auto expectNear = [&](const std::string& name, unsigned edges) {
+        for (int edge = 0; edge < 5; ++edge) {
             if (!(edges & (1U << edge))) continue;
-            const float wanted = design.at(name)[edge];
-            EXPECT_THAT(here.at(name)[edge], testing::AllOf(testing::Ge(wanted - 1), testing::Le(wanted + kInset + 1)))
-                << name << " from the " << std::array{"left", "bottom", "right", "top"}[edge] << " edge";
+            EXPECT_NEAR(here.at(name)[edge], design.at(name)[edge], kNear)
+                << name << " from the "
+                << std::array{"left edge", "bottom edge", "right edge", "top edge", "middle line"}[edge];
         }
+    };
+    for (const auto& [name, edges] : kHanging) expectNear(name, edges);
+    for (const PanelStage& stage : kPanelStages) expectNear(stage.name, kPanelEdges);
 }
 
 constexpr const char* kStudioParts[]{"QNT_LS_Title.png", "QNT_LS_Pro_1.png", "QNT_LS_L_Text_%d.png"};

@@ -48,7 +48,7 @@ void LevelFrame::addConfetti() {
 }
 
 void LevelFrame::addBottomStrip() {
-    level_.add<Sprite>("DDBlack_Part.png", edge(568, 0), {.z = 50, .anchor = {{0.5, 1}}, .globalZ = 5});
+    level_.add<Sprite>("DDBlack_Part.png", atEdges(568, 0), {.z = 50, .anchor = {{0.5, 1}}, .globalZ = 5});
 }
 
 bool LevelFrame::playAtMostEvery(Time interval, std::string_view effect) {

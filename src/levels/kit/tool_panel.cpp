@@ -7,6 +7,8 @@ namespace {
 
 constexpr Point kBoardPlace{116, 261};
 constexpr Point kIconEntrance{109, 438};
+// The board hangs at the left edge, from the point halfway up it: it stays as high as the scene beside it.
+constexpr Point kHangsFrom{kBoardPlace.x, kMiddle.y};
 
 Action iconBeat() { return sequence(backOut(scaleTo(0.5s, 0.9)), scaleTo(0.5s, 1)); }
 
@@ -14,16 +16,19 @@ Action iconBeat() { return sequence(backOut(scaleTo(0.5s, 0.9)), scaleTo(0.5s, 1
 
 ToolPanel::ToolPanel(LevelFrame& frame, Mount mount, std::vector<Page> laterPages)
     : frame_(frame), mount_(mount), laterPages_(std::move(laterPages)) {
-    const bool onLevel = mount == Mount::LevelLayer;
-    Node* parent = onLevel ? frame.level() : frame.game();
-    sidePanel_ =
-        parent->add<Sprite>("V1_SidePanel.png", (onLevel ? edge(kBoardPlace) : kBoardPlace) - kOffRight, {.z = 10});
+    Node* parent = mount == Mount::LevelLayer ? frame.level() : frame.game();
+    sidePanel_ = parent->add<Sprite>("V1_SidePanel.png", onBoard(kBoardPlace) - kOffRight, {.z = 10});
     icons_ = parent->add<Node>({}, {.z = 10});
     hands_ = parent->add<Node>({}, {.z = 10});
 }
 
+Point ToolPanel::onBoard(Point design) const {
+    const Point hung = atEdges(kHangsFrom) - kHangsFrom;
+    return design + hung - (mount_ == Mount::GameLayer ? centredOrigin() : Point{});
+}
+
 void ToolPanel::SidePanelCome() {
-    sidePanel_->run(moveTo(0.5s, placed(kBoardPlace)), call([this] {
+    sidePanel_->run(moveTo(0.5s, onBoard(kBoardPlace)), call([this] {
                         flyIn(1, 0.1s);
                         flyIn(2, 0.2s);
                         sidePanel_->run(delay(0.8s), call([this] { ToolEffect(); }));
@@ -101,12 +106,12 @@ void ToolPanel::touchEnded(const Touch& /*touch*/) {
 Tool::Tool(ToolPanel& panel, const Look& look)
     : panel_(panel),
       frame_(panel.frame_),
-      icon_(panel.icons_->add<Sprite>(look.icon, panel.placed(kIconEntrance), {.opacity = 0})),
+      icon_(panel.icons_->add<Sprite>(look.icon, panel.onBoard(kIconEntrance), {.opacity = 0})),
       inHand_(look.inHand.empty()
                   ? icon_
                   : panel.hands_->add<Sprite>(look.inHand, kParked, {.opacity = Inert, .hidden = true})),
-      home_(panel.placed(look.home)),
-      lowestY_(panel.placed({0, look.lowestY}).y),
+      home_(panel.onBoard(look.home)),
+      lowestY_(panel.onBoard({0, look.lowestY}).y),
       hitOffset_(look.hitOffset),
       handOffset_(look.handOffset) {
     panel.tools_.push_back(this);

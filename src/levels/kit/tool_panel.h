@@ -9,7 +9,7 @@ class Tool;
 /// The side panel with its pages of tool icons. It hands the touches to the one tool whose turn it is.
 class ToolPanel : public Activity {
 public:
-    /// Where the panel lives, which decides how its points follow the window's edges.
+    /// The layer that the panel lives on, for the order in which it is drawn. It hangs at the same place on either.
     enum class Mount { LevelLayer, GameLayer };
 
     /// A later page: the number of its first tool, and when that tool's icon flies in. The next follows 0.1 s later.
@@ -35,6 +35,9 @@ public:
     void leaveAndEndLevel();
 
     LevelFrame& frame() const { return frame_; }
+    /// A design point of the board, in the units of the layer that the panel is mounted on: the board hangs at the
+    /// window's left edge, as high as the scene beside it, and all that is on it or beside it moves with it.
+    Point onBoard(Point design) const;
     Sprite* board() const { return sidePanel_; }
     /// The parent of the tools in hand. Its space is that of the layer which the panel is mounted on.
     Node* hands() const { return hands_; }
@@ -53,7 +56,6 @@ protected:
 private:
     friend class Tool;
 
-    Point placed(Point design) const { return mount_ == Mount::LevelLayer ? edge(design) : fromLeftEdge(design); }
     int lastToolOfPage(int firstTool) const;
 
     LevelFrame& frame_;
@@ -70,11 +72,11 @@ private:
 /// A kind of tool says what its `work` is, and extends what it does differently.
 class Tool {
 public:
-    /// Points are design points; the panel moves `home` and `lowestY` with the window's edges.
+    /// Points are design points; `home` and `lowestY` move with the board.
     struct Look {
         std::string_view icon;
         std::string_view inHand;  // empty for a tool whose icon is all there is of it
-        Point home;
+        Point home;               // on the board
         float lowestY = 0;
         Point hitOffset{};   // of the level's hit point from the finger
         Point handOffset{};  // of the tool from the finger

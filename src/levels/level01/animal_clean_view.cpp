@@ -17,10 +17,11 @@ constexpr std::array<Point, 7> kTrees{
 
 level01::DungClearing::Layout dungOn(Node* level) {
     return {.ground = level,
-            .poops = {edge(162, 187), edge(424, 187), edge(878, 137), edge(764, 127), edge(207, 69), edge(473, 41)},
-            .bin = edge(1038, 87),
-            .pan = edge(845, 58),
-            .lowestY = edge(0, 65).y,
+            .poops = {inScene(162, 187), inScene(424, 187), inScene(878, 137), inScene(764, 127), inScene(207, 69),
+                      inScene(473, 41)},
+            .bin = inScene(1038, 87),
+            .pan = inScene(845, 58),
+            .lowestY = atEdges(0, 65).y,
             .tipping = {22, 183},
             .arrow = {-2, 113},
             .arrowScale = 1};
@@ -69,8 +70,6 @@ void AnimalClean_View1::addAnimals() {
 
 void AnimalClean_View1::addTools() {
     tools_.emplace(frame_, ToolPanel::Mount::LevelLayer, std::vector<ToolPanel::Page>{{3, 0.3s}});
-    // A tall window spreads the icons out, and three of them need a longer board.
-    tools_->board()->setScale({1, std::sqrt(edge(1, 1).y)});
     soap_.emplace(*tools_, *camera_, *pigs_);
     waterPipe_.emplace(*tools_, *camera_, *pigs_);
     magnifier_.emplace(*tools_, *dog_);

@@ -14,7 +14,7 @@ public:
         std::array<Point, 6> poops;
         Point bin, pan;
         float lowestY;
-        // From the bin, so that they stay on it however the window stretches the layout.
+        // From the bin, so that they stay on it.
         Point tipping;  // where the pan is emptied
         Point arrow;
         float arrowScale;

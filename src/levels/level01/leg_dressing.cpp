@@ -1,7 +1,5 @@
 #include "levels/level01/leg_dressing.h"
 
-#include "levels/level01/icon_home.h"
-
 namespace farm::level01 {
 namespace {
 
@@ -146,7 +144,7 @@ void LegDressing::stickPlaster() {
 }
 
 Plaster::Plaster(ToolPanel& panel, Dog& dog, HintRings& hintRings)
-    : PopupTool(panel, {.icon = kPlasterTool, .inHand = kPlasterTool, .home = raisedHome({115, 243}), .lowestY = 47},
+    : PopupTool(panel, {.icon = kPlasterTool, .inHand = kPlasterTool, .home = {115, 258}, .lowestY = 47},
                 beside(*dog.body(), kArrowOverLeg, *panel.frame().level())),
       dog_(dog),
       popup_(panel.frame(), dog, hintRings, [this] {

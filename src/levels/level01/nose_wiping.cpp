@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "levels/level01/icon_home.h"
-
 namespace farm::level01 {
 namespace {
 
@@ -15,7 +13,7 @@ NoseWiping::NoseWiping(ToolPanel& panel, Camera& camera, Dog& dog, std::function
     : ZoomingTool(panel,
                   {.icon = "V1_PnlTool_TissuePaper.png",
                    .inHand = "V1_UseTool_TissuePaper.png",
-                   .home = raisedHome({116, 94}),
+                   .home = {116, 109},
                    .lowestY = 65},
                   camera, {-400, 600}),
       dog_(dog),

@@ -43,8 +43,8 @@ void DrawerCleaning::offerDrawer() {
 
 void DrawerCleaning::touchBegan(const Touch& touch) {
     if (takes(front_, touch)) tapDrawer();
-    pickUp(towel_, touch, centredOrigin() + kTowelRing);
-    if (pickUp(spray_, touch, centredOrigin() + kSprayRing)) audio().loopEffect("SpaMachine.mp3");
+    pickUp(towel_, touch, inScene(kTowelRing));
+    if (pickUp(spray_, touch, inScene(kSprayRing))) audio().loopEffect("SpaMachine.mp3");
 }
 
 void DrawerCleaning::touchMoved(const Touch& touch) {

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<Point, 9> kDustPlaces{
     {{465, 109}, {800, 137}, {174, 100}, {107, 68}, {669, 58}, {586, 135}, {796, 215}, {466, 39}, {262, 61}}};
 constexpr Point kBinPlace{1038, 87};
-constexpr Point kArrowOverBin{-2, 113};  // from the bin, so that it stays on it however the window stretches
+constexpr Point kArrowOverBin{-2, 113};
 constexpr Point kInBin{80, 115};
 
 std::string dustPicture(int piece) { return numbered("BedRoom_DustbinDust_%d.png", piece / 3 + 1); }
@@ -22,16 +22,16 @@ DustClearing::DustClearing(LevelFrame& frame, HintRings& rings, std::function<vo
     Layer* level = frame.level();
     for (int piece = 0; piece < kPieces; ++piece)
         dustPieces_[piece] =
-            level->add<Sprite>(dustPicture(piece), edge(kDustPlaces[piece]), {.scale = 0.5, .opacity = Inert});
-    dustbin_ = addDustbin(level, edge(kBinPlace));
+            level->add<Sprite>(dustPicture(piece), inScene(kDustPlaces[piece]), {.scale = 0.5, .opacity = Inert});
+    dustbin_ = addDustbin(level, inScene(kBinPlace));
     for (int piece = 0; piece < kPieces; ++piece)
         binDust_[piece] = addBinContent(dustbin_, dustPicture(piece), kInBin, 0.5);
-    targetArrow_ = addArrow(level, edge(kBinPlace) + kArrowOverBin, 0.7F, 1);
+    targetArrow_ = addArrow(level, inScene(kBinPlace) + kArrowOverBin, 0.7F, 1);
 }
 
 void DustClearing::start() {
     audio().playEffect("Panel Entry.mp3");
-    dustbin_->run(moveTo(0.5s, edge(kBinPlace)), call([this] {
+    dustbin_->run(moveTo(0.5s, inScene(kBinPlace)), call([this] {
                       for (Sprite* piece : dustPieces_) piece->setOpacity(Ready);
                       ringWhatIsLeft();
                   }));
@@ -39,7 +39,7 @@ void DustClearing::start() {
 
 void DustClearing::ringWhatIsLeft() {
     for (int piece = 0; piece < kPieces; ++piece)
-        if (dustPieces_[piece]->visible()) hintRings_.showAt(piece + 1, edge(kDustPlaces[piece]));
+        if (dustPieces_[piece]->visible()) hintRings_.showAt(piece + 1, inScene(kDustPlaces[piece]));
 }
 
 void DustClearing::touchBegan(const Touch& touch) {
@@ -56,7 +56,7 @@ void DustClearing::touchBegan(const Touch& touch) {
 void DustClearing::touchMoved(const Touch& touch) {
     if (!heldDustIndex_) return;
     Sprite* piece = dustPieces_[*heldDustIndex_];
-    piece->setPosition(noLowerThan(edge(0, 50).y, frame_.level()->toLocal(touch)) + Point{0, 30});
+    piece->setPosition(noLowerThan(atEdges(0, 50).y, frame_.level()->toLocal(touch)) + Point{0, 30});
     if (!piece->meets(targetArrow_)) return;
 
     audio().playEffect("put in dust bin.mp3");
@@ -81,7 +81,7 @@ void DustClearing::touchEnded(const Touch& /*touch*/) {
     piece->setZ(0);
     audio().playEffect("Panel Exit.mp3");
     frame_.hold(0.6s);
-    piece->run(moveTo(0.5s, edge(kDustPlaces[*heldDustIndex_])), call([this] { ringWhatIsLeft(); }));
+    piece->run(moveTo(0.5s, inScene(kDustPlaces[*heldDustIndex_])), call([this] { ringWhatIsLeft(); }));
     heldDustIndex_.reset();
 }
 

@@ -8,14 +8,15 @@ namespace farm {
 void Farm_View3::init() {
     frame_.announce("FarmView3");
     // The whole farm at half size, about the design's middle: it stays centred in the window like the design, so
-    // that the field, which the level layer places with the same offset, keeps to it at every window shape.
+    // that the field, which the level layer places in the scene, keeps to it at every window shape.
     Layer* game = frame_.game();
     scaleAboutDesignMiddle(*game);
     game->setScale(level03::kFarmScale);
     game->setPosition(game->position() + level03::kFarmShift);
     addSky(game, skyFromAfar(level03::kFarmScale, level03::kFarmShift));
     frame_.addTiles("V3_BG_%d.png");
-    addParticles(this, "V4BGParticle.plist", edge(1500, 300));
+    // The leaves blow in from beyond the right edge.
+    addParticles(this, "V4BGParticle.plist", atEdges(1500, 300));
     field_.emplace(this);
 
     sidePanel_.emplace(frame_, ToolPanel::Mount::LevelLayer, std::vector<ToolPanel::Page>{{3, 0.3s}, {5, 0.5s}});

@@ -22,27 +22,27 @@ constexpr Point kFoot{0.5, 0};
 Field::PerRow<Sprite> addToRows(Layer* level, std::string_view picture, const Places& places, const Setup& setup) {
     Field::PerRow<Sprite> sprites{};
     for (int row = 0; row < Field::kRows; ++row)
-        sprites[row] = level->add<Sprite>(picture, onField(places[row]), setup);
+        sprites[row] = level->add<Sprite>(picture, inScene(places[row]), setup);
     return sprites;
 }
 
 }  // namespace
 
 Field::Field(Layer* level)
-    : grass(level->add<Sprite>("V3_Grass_1.png", onField(992, 247), {.scale = 0.5})),
-      cutGrass(level->add<Sprite>("V3_Grass_2.png", onField(979, 246), {.scale = 0.5, .opacity = 0})) {
+    : grass(level->add<Sprite>("V3_Grass_1.png", inScene(992, 247), {.scale = 0.5})),
+      cutGrass(level->add<Sprite>("V3_Grass_2.png", inScene(979, 246), {.scale = 0.5, .opacity = 0})) {
     for (size_t i = 0; i < stones.size(); ++i)
         stones[i] =
-            level->add<Sprite>(numbered("V3_Stone_%d.png", kStones[i].kind), onField(kStones[i].at), {.scale = 0.6});
+            level->add<Sprite>(numbered("V3_Stone_%d.png", kStones[i].kind), inScene(kStones[i].at), {.scale = 0.6});
     for (int row = 0; row < kRows; ++row)
         furrowBars[row] = level->add(
             std::make_shared<ProgressBar>(numbered("V3_DhulLine_%d.png", row + 1), ProgressBar::Fill::Upward),
-            onField(kFurrows[row]), {.scale = 0.48});
+            inScene(kFurrows[row]), {.scale = 0.48});
     heaps = addToRows(level, "V3_Dhul.png", kHeaps, {.scale = 0.6, .opacity = 0});
     seeds = addToRows(level, "V3_Seed.png", kSeeds, {.scale = 0.5, .hidden = true});
     plants = addToRows(level, "V3_Plant.png", kPlants, {.anchor = kFoot, .scale = 0});
     plantZones = addToRows(level, "V3_Plant.png", kPlants, {.anchor = kFoot, .scale = 0.6, .hidden = true});
-    dustbin = addDustbin(level, onField(909, 193), {.scale = 0.7});
+    dustbin = addDustbin(level, inScene(909, 193), {.scale = 0.7});
 }
 
 }  // namespace farm::level03

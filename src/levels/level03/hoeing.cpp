@@ -23,7 +23,7 @@ Hoeing::Hoeing(ToolPanel& panel, const Field& field)
 void Hoeing::dummyPosChange() {
     // Each row leans a little further to the left than the one before it.
     const Point furrowSlant{-2 - furrowLine_, 7};
-    const Point foot = onField(364 + 110 * furrowLine_, 46);
+    const Point foot = inScene(364 + 110 * furrowLine_, 46);
     for (float steps = 0; Point & point : furrowPoints_) point = foot + furrowSlant * steps++;
 }
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "levels/kit/hints.h"
-#include "levels/level03/field.h"
 
 namespace farm::level03 {
 
 RepairPopup::RepairPopup(LevelFrame& frame, const Spot& spot, std::function<void()> done)
     : TaskPopup(frame),
       damage_(frame.game()->add<Sprite>(spot.picture, spot.at, {.opacity = Inert})),
-      repairHint_(addTapHint(frame.level(), byDamage(spot.hintAt), spot.hintScale)),
+      repairHint_(addTapHint(frame.level(), inScene(spot.hintAt), spot.hintScale)),
       done_(std::move(done)) {
     include(parts_);
 }
@@ -34,12 +33,8 @@ void RepairPopup::openWithParts() {
 
 bool RepairPopup::countPart(const Sprite* target) { return parts_.countPiece(beside(*target, {}, *frame_.level())); }
 
-Point RepairPopup::byDamage(Point design) const {
-    return beside(*damage_, farmOffset(damage_->position(), design), *frame_.level());
-}
-
 std::function<void()> RepairPopup::celebrateAt(Point design) {
-    return [this, spot = byDamage(design)] {
+    return [this, spot = inScene(design)] {
         frame_.celebrate(spot);
         done_();
     };

@@ -17,7 +17,7 @@ protected:
     struct Spot {
         std::string_view picture;
         Point at;      // in the game layer
-        Point hintAt;  // on the level layer, as at 1136 x 640
+        Point hintAt;  // a point of the scene, on the level layer
         float hintScale;
     };
 
@@ -32,9 +32,7 @@ protected:
     virtual void fit(int part, Sprite* target) = 0;
     /// Rewards a part, and praises the last. Returns whether it was the last.
     bool countPart(const Sprite* target);
-    /// A point of the level layer, given as at 1136 x 640, that keeps to the damage in every window.
-    Point byDamage(Point design) const;
-    /// What follows the popup's leaving: a sparkle by the damage (given as `byDamage`), praise, and `done`.
+    /// What follows the popup's leaving: a sparkle by the damage (a point of the scene), praise, and `done`.
     std::function<void()> celebrateAt(Point design);
 
     Sprite* const damage_;

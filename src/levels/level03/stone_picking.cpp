@@ -17,7 +17,7 @@ StonePicking::StonePicking(ToolPanel& panel, const Field& field)
     : FieldTool(panel, field, kPicker),
       pickedStone_(inHand_->add<Sprite>("V3_Stone_1.png", {57, 65}, {.scale = 0.7, .hidden = true})),
       binStone_(addBinContent(field.dustbin, "V3_Stone_2.png", {80, 115}, 0.7F)),
-      targetArrow_(addPointer(onField(903, 274), 10)) {}
+      targetArrow_(addPointer(inScene(903, 274), 10)) {}
 
 void StonePicking::work(Point /*finger*/) {
     if (carrying_) {

@@ -23,8 +23,8 @@ Choosing::Choosing(Workshop& workshop, std::string_view pictures, RewardPopup& r
     : workshop_(workshop),
       frame_(workshop.frame),
       thumbnails_(addList(workshop, pictures, rewards, rewardGroup)),
-      doneButton_(
-          frame_.game()->add<Sprite>("Popup_DoneBtn.png", fromLeftEdge({191, 500}), {.z = 10, .hidden = true})) {
+      doneButton_(frame_.game()->add<Sprite>("Popup_DoneBtn.png", workshop.panel.onBoard({191, 500}),
+                                             {.z = 10, .hidden = true})) {
     doneButton_->run(pulse(0.9));
 }
 
