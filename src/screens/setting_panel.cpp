@@ -30,13 +30,13 @@ const char* drawPraise() {
 }  // namespace
 
 void SettingPanel::init() {
-    guard_ = add<Node>(atEdges(kMiddle), {.scale = kScale1024});
+    guard_ = add<Node>(inScene(kMiddle), {.scale = kScale1024});
     guard_->run(delay(1.5s));
     gear_ = add<Sprite>("SettingItem1.png", inTopRow(50), {.z = 5, .scale = kScale1024});
     home_ = add<Sprite>("SettingItem2.png", inTopRow(50), {.z = 2, .scale = 0});
     music_ = add<Sprite>(musicPicture(), inTopRow(50), {.z = 3, .scale = 0});
-    veil_ = add<Sprite>("Transprant.png", atEdges(kMiddle), {.z = 10, .scale = kVeilScale, .opacity = 0});
-    popup_ = add<Sprite>("ViewComplete_Popup.png", atEdges(kMiddle) - Point{1500, 0}, {.z = 10, .opacity = 0});
+    veil_ = add<Sprite>("Transprant.png", inScene(kMiddle), {.z = 10, .scale = kVeilScale, .opacity = 0});
+    popup_ = add<Sprite>("ViewComplete_Popup.png", inScene(kMiddle) - Point{1500, 0}, {.z = 10, .opacity = 0});
     next_ = add<Sprite>("NextBtn.png", inTopRow(980) + Point{2000, 0}, {.z = 100});
     input().setEnabled(true);
 }
@@ -132,7 +132,7 @@ void SettingPanel::ViewCompltePopupEnte() {
 void SettingPanel::bringPopupIn() {
     audio().playEffect("NewExtrySFX.mp3");
     veil_->run(fadeTo(0.5s, 255));
-    popup_->run(together(backOut(moveTo(0.5s, atEdges(kMiddle))), fadeTo(0.5s, 255)), sound("CompletePopSFX.mp3"),
+    popup_->run(together(backOut(moveTo(0.5s, inScene(kMiddle))), fadeTo(0.5s, 255)), sound("CompletePopSFX.mp3"),
                 together(repeat(2, wobble(-5, 0.3s)), repeat(3, press(0.3s, 1.1)),
                          sequence(delay(2s), sound("CompletePopSFX2.mp3"))));
 }
@@ -140,7 +140,7 @@ void SettingPanel::bringPopupIn() {
 void SettingPanel::sendPopupOff() {
     audio().playEffect("NewExtrySFX.mp3");
     veil_->run(fadeTo(0.5s, 0));
-    popup_->run(backIn(moveTo(0.5s, atEdges(kMiddle) + Point{1000, 0})), engine::hide());
+    popup_->run(backIn(moveTo(0.5s, inScene(kMiddle) + Point{1000, 0})), engine::hide());
     next_->setPosition(inTopRow(980));
 }
 

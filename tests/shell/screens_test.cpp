@@ -311,8 +311,10 @@ using Hangings = std::map<std::string, Distances>;
 
 Distances distancesToEdges(const Node* node) {
     const Point at = node->parent()->toScene()(node->position());
-    const Size window = view().visibleSize();
-    return {at.x, at.y, window.width - at.x, window.height - at.y, at.y - window.height / 2};
+    // The view is rounded up past the window's edges: these are the edges that the window shows.
+    const Point low = view().toScene({0, view().windowSize().height});
+    const Point high = view().toScene({view().windowSize().width, 0});
+    return {at.x - low.x, at.y - low.y, high.x - at.x, high.y - at.y, at.y - (low.y + high.y) / 2};
 }
 
 constexpr std::pair<const char*, unsigned> kHanging[]{{"map HomeBtn.png", Left | Top},
@@ -381,7 +383,7 @@ Hangings hangingIn(Size window) {
 /// The buttons, the icon ad, the gear row, NEXT and the side panel keep the distance to their edges that they have
 /// on the design, at every shape.
 TEST_P(PlayThrough, WhatHangsAtAnEdgeStaysThere) {
-    constexpr float kNear = 1;
+    constexpr float kNear = 0.5;
     static const Hangings design = hangingIn({1136, 640});
     const Hangings here = hangingIn(GetParam());
     const auto expectNear = [&](const std::string& name, unsigned edges) {
