@@ -28,6 +28,22 @@ TEST_P(Garden, FillsTheWindow) {
     EXPECT_GE(sky.top(), window.height);
 }
 
+/// A locked wool offers a video in the middle of the window, its buttons on its card. (With ads, the banner squeezes
+/// the level towards the bottom edge.)
+TEST_P(Garden, OffersAVideoInTheMiddleOfTheWindow) {
+    constexpr std::string_view kWools = "HorseClothPop_PnlWool_%d.png";
+    Player player({.window = GetParam(), .ads = true});
+    player.enterLevel(4);
+    Walkthrough::of(4).playUntil(player, [&] { return Player::ready(kWools) != nullptr; });
+    player.wait(2s);
+    pickFromList(player, kWools, 6);
+    player.wait(0.6s);
+    const Rect card = Player::boxInScene(Player::seen("KV_item_pop_up.png"));
+    EXPECT_NEAR(card.middle().x, view().visibleSize().width / 2, 1);
+    for (const std::string_view button : {"KV_watch.png", "KV_close_btn.png"})
+        EXPECT_TRUE(card.contains(Player::where(Player::seen(button)))) << button;
+}
+
 INSTANTIATE_TEST_SUITE_P(, Garden, testing::ValuesIn(windowShapes()), nameOfShape);
 
 class Level4 : public testing::Test {

@@ -22,15 +22,16 @@ RewardPopup::RewardPopup(LevelFrame& frame, std::string unlockKeys)
                                                  .opacity = 0,
                                                  .globalZ = 8})),
       rewardPopup_(frame.level()->add<Layer>({}, {.z = 1000, .scale = 0, .globalZ = 10})) {
-    rewardPopup_->add<Sprite>("KV_item_pop_up.png", screenSize.middle(), {.scale = factors1024()});
+    // The layer stands at the window's corner and hops in about the window's middle, where the card is centred.
+    rewardPopup_->add<Sprite>("KV_item_pop_up.png", inScene(screenSize.middle()), {.scale = factors1024()});
     const auto addButton = [this](const char* picture, Point at, int tag) {
         auto* button = rewardPopup_->add<Button>(picture, at, {.scale = factors1024()});
         button->setTag(tag);
         button->setHandler([this](const Button& sender, TouchPhase phase) { OnButtonClickVideoAd(sender, phase); });
         return button;
     };
-    addButton("KV_watch.png", {561, 173}, kWatch)->run(pulse(0.9 * kScale1024, kScale1024));
-    addButton("KV_close_btn.png", {781, 478}, kClose);
+    addButton("KV_watch.png", inScene(561, 173), kWatch)->run(pulse(0.9 * kScale1024, kScale1024));
+    addButton("KV_close_btn.png", inScene(781, 478), kClose);
 }
 
 RewardPopup::~RewardPopup() {
