@@ -1,16 +1,25 @@
 #include "player/walkthrough.h"
 
+#include <algorithm>
+
 #include "player/arrow_moves.h"
 
 namespace farm {
 namespace {
+
+/// The crane hangs from above the top of the design: the finger takes it in the middle of what the design size shows
+/// of it, which is the same spot of the crane in every window, so that it takes the same way to each load.
+Point graspOf(const Sprite* crane) {
+    const Rect box = crane->box();
+    return crane->parent()->toScene()({box.middle().x, (box.bottom() + std::min(box.top(), kDesignSize.height)) / 2});
+}
 
 void workCrane(Player& player, const Sprite* crane) {
     const bool loaded = crane->picture() == "V4_UseTool_Crane_2.png";
     const bool logs = Player::seen("V4_CutPartTree_%d.png") != nullptr;
     const std::string name = std::string(loaded ? "drop-" : "lift-") + (logs ? "log" : "stone");
     // The crane's grab hangs below the finger.
-    if (!bringToArrow(player, crane, name, {0, -50})) return;
+    if (!bringToArrow(player, graspOf(crane), name, {0, -50})) return;
     player.wait(0.1s);
     player.shot(name);
 }

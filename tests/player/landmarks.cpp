@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <numeric>
 #include <regex>
+#include <span>
 
 #include "engine/widgets/particle_system.h"
 #include "player/player.h"
@@ -42,23 +46,98 @@ Size toleranceOf(const std::string& mark) {
     return mark == "common_ArrowIndication.png" ? Size{kNear, kNear + 36} : Size{kNear, kNear};
 }
 
-}  // namespace
-
-bool Landmarks::isExpected(const std::string& mark, Point at) const {
+bool lieAlike(const std::string& mark, Point onThing, Point expected) {
     const Size tolerance = toleranceOf(mark);
-    return std::ranges::any_of(expected_, [&](const Landmark& expected) {
-        if (expected.mark != mark) return false;
-        if (expected.thing == "-") return false;
-        const size_t hash = expected.thing.rfind('#');
-        const std::vector<Sprite*> twins = Player::all(expected.thing.substr(0, hash));
-        const size_t place = std::stoul(expected.thing.substr(hash + 1));
-        if (place >= twins.size() || !shows(twins[place])) return false;
-        const Point off = twins[place]->toLocal(at) - expected.onThing;
-        return std::abs(off.x) <= tolerance.width && std::abs(off.y) <= tolerance.height;
-    });
+    return std::abs(onThing.x - expected.x) <= tolerance.width && std::abs(onThing.y - expected.y) <= tolerance.height;
 }
 
-void Landmarks::note(const std::string& mark, Point at) {
+/// Of the landmarks with this mark, the one nearest to where `onThing` puts the point on its thing, if any lies near.
+std::optional<size_t> nearest(std::span<const Landmark> landmarks, const std::string& mark,
+                              const std::function<std::optional<Point>(const Landmark&)>& onThing) {
+    std::optional<size_t> found;
+    float least = 0;
+    for (size_t index = 0; index < landmarks.size(); ++index) {
+        const Landmark& landmark = landmarks[index];
+        if (landmark.mark != mark) continue;
+        const std::optional<Point> at = onThing(landmark);
+        if (!at || !lieAlike(mark, *at, landmark.onThing)) continue;
+        if (const float away = distance(*at, landmark.onThing); !found || away < least) {
+            found = index;
+            least = away;
+        }
+    }
+    return found;
+}
+
+void addOnce(std::vector<int>& showings, int showing) {
+    if (std::ranges::find(showings, showing) == showings.end()) showings.push_back(showing);
+}
+
+std::string timesOf(size_t times) { return times == 1 ? "once" : std::to_string(times) + " times"; }
+
+}  // namespace
+
+Landmarks::Landmarks(std::optional<std::vector<Landmark>> expected) : expected_(std::move(expected)) {
+    if (!expected_) return;
+    // Landmarks that lay together on one thing, or that one hint showed at one place of the window, are one spot:
+    // which of two things is in front there may change from one window shape to the next, with the timing of a fade
+    // or of a growth.
+    const std::vector<Landmark>& all = *expected_;
+    std::vector<size_t> joined(all.size());
+    std::iota(joined.begin(), joined.end(), 0);
+    const auto first = [&](size_t index) {
+        while (joined[index] != index) index = joined[index];
+        return index;
+    };
+    const auto together = [](const Landmark& a, const Landmark& b) {
+        return a.mark == b.mark && ((a.thing == b.thing && lieAlike(a.mark, a.onThing, b.onThing)) ||
+                                    (a.hint == b.hint && lieAlike(a.mark, a.inScene, b.inScene)));
+    };
+    for (size_t one = 0; one < all.size(); ++one)
+        for (size_t other = 0; other < one; ++other)
+            if (together(all[one], all[other])) joined[first(one)] = first(other);
+    std::map<size_t, size_t> spotOfFirst;
+    for (size_t index = 0; index < all.size(); ++index) {
+        const auto [spot, added] = spotOfFirst.try_emplace(first(index), spots_.size());
+        if (added) spots_.push_back({all[index], {}, {}});
+        spotOfExpected_.push_back(spot->second);
+        addOnce(spots_[spot->second].expectedShowings, all[index].showing);
+    }
+}
+
+std::optional<size_t> Landmarks::spotOf(const Landmark& landmark) const {
+    // Where it lay on the same thing as at the design size; or else on a thing that is still there beneath it.
+    std::optional<size_t> alike = nearest(*expected_, landmark.mark, [&](const Landmark& expected) {
+        return expected.thing != "-" && expected.thing == landmark.thing ? std::optional(landmark.onThing)
+                                                                         : std::nullopt;
+    });
+    if (!alike)
+        alike = nearest(*expected_, landmark.mark, [&](const Landmark& expected) -> std::optional<Point> {
+            if (expected.thing == "-") return std::nullopt;
+            const size_t hash = expected.thing.rfind('#');
+            const std::vector<Sprite*> twins = Player::all(expected.thing.substr(0, hash));
+            const size_t place = std::stoul(expected.thing.substr(hash + 1));
+            if (place >= twins.size() || !shows(twins[place])) return std::nullopt;
+            return twins[place]->toLocal(landmark.inScene);
+        });
+    return alike ? std::optional(spotOfExpected_[*alike]) : std::nullopt;
+}
+
+std::vector<std::string> Landmarks::miscounts() const {
+    std::vector<std::string> lines;
+    for (const Spot& spot : spots_) {
+        if (spot.showings.size() == spot.expectedShowings.size()) continue;
+        char line[240];
+        std::snprintf(line, sizeof line, "the %s on %s at (%.0f, %.0f) shows %s, and %s at 1136x640",
+                      spot.first.mark.c_str(), spot.first.thing.c_str(), spot.first.onThing.x, spot.first.onThing.y,
+                      spot.showings.empty() ? "never" : timesOf(spot.showings.size()).c_str(),
+                      timesOf(spot.expectedShowings.size()).c_str());
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+void Landmarks::note(const std::string& mark, Point at, int showing, const std::string& hint) {
     std::vector<const Sprite*> sprites;
     std::vector<const ParticleSystem*> ignored;
     collect(*scenes().running(), sprites, ignored);
@@ -74,7 +153,7 @@ void Landmarks::note(const std::string& mark, Point at) {
         thing = sprite;
         thingIsScenery = scenery;
     }
-    Landmark landmark{mark, "-", at, at};
+    Landmark landmark{mark, "-", at, at, showing, hint};
     if (thing) {
         const std::string series = seriesOf(thing->picture());
         const std::vector<Sprite*> twins = Player::all(series);
@@ -86,7 +165,9 @@ void Landmarks::note(const std::string& mark, Point at) {
     if (printed)
         std::printf("%-28s on %-36s at %5.0f %5.0f\n", landmark.mark.c_str(), landmark.thing.c_str(),
                     landmark.onThing.x, landmark.onThing.y);
-    if (!expected_.empty() && !isExpected(mark, at)) {
+    if (const std::optional<size_t> spot = expected_ ? spotOf(landmark) : std::nullopt) {
+        addOnce(spots_[*spot].showings, showing);
+    } else if (expected_) {
         char line[200];
         std::snprintf(line, sizeof line,
                       "the %s at (%.0f, %.0f) lies on %s at (%.0f, %.0f), where it never lies at 1136x640",
@@ -97,18 +178,26 @@ void Landmarks::note(const std::string& mark, Point at) {
 }
 
 void Landmarks::look() {
-    std::vector<std::pair<const Sprite*, Point>> hints;
+    std::vector<Shown> hints;
     for (const Sprite* hint : Player::hintsSeen()) {
+        const std::string mark = markOf(hint->picture());
         const Point tip = *Player::tipOf(hint);
-        const auto was = std::ranges::find(hints_, hint, &std::pair<const Sprite*, Point>::first);
-        // A hand that glides jumps back to where it began: both ends of its way are noted.
+        // Where the hint's own place puts it, whatever carries it.
+        const Point tipOnParent = hint->parent()->toLocal(tip);
+        const auto was = std::ranges::find(hints_, hint, &Shown::hint);
         if (was == hints_.end()) {
-            note(markOf(hint->picture()), tip);
-        } else if (distance(was->second, tip) > 40) {
-            note(markOf(hint->picture()), was->second);
-            note(markOf(hint->picture()), tip);
+            const std::vector<Sprite*> twins = Player::all(mark == "tapping hand" ? "head_click%d.png" : mark);
+            const std::string which = mark + "#" + std::to_string(std::ranges::find(twins, hint) - twins.begin());
+            note(mark, tip, ++showings_, which);
+            hints.push_back({hint, tipOnParent, showings_, which});
+            continue;
         }
-        hints.emplace_back(hint, tip);
+        // A hand that glides jumps back to where it began: both ends of its way are noted.
+        if (distance(was->tipOnParent, tipOnParent) > 40) {
+            note(mark, hint->parent()->toScene()(was->tipOnParent), was->showing, was->which);
+            note(mark, tip, was->showing, was->which);
+        }
+        hints.push_back({hint, tipOnParent, was->showing, was->which});
     }
     hints_ = std::move(hints);
 
@@ -120,7 +209,7 @@ void Landmarks::look() {
         const auto was = std::ranges::find(sparkles_, system, &std::pair<const Node*, int>::first);
         // A sparkle waits stopped from its creation until its first burst.
         if (was == sparkles_.end() ? system->emitting() : system->starts() != was->second)
-            note("sparkle", system->toScene()({}));
+            note("sparkle", system->toScene()({}), ++showings_, "sparkle");
         sparkles.emplace_back(system, system->starts());
     }
     sparkles_ = std::move(sparkles);

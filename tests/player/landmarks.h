@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,27 +17,51 @@ struct Landmark {
     std::string thing;  // the picture under it, its numbers as "%d", and its place among the sprites of that series
     Point onThing;      // in the thing's own units, from its lower-left corner
     Point inScene;
+    /// Which showing of a hint, or which burst of a sparkle, this was: a gliding hand notes both ends of its way in
+    /// one showing.
+    int showing = 0;
+    /// Which hint it was: its picture and its place among the hints of that picture; or "sparkle".
+    std::string hint;
 };
 
 /// Notes each hint as it shows and where a gliding hand turns back, and each sparkle as it bursts. With
 /// CLOVERPATCH_TRACE set, it also prints them, so that two window shapes can be compared line by line.
 class Landmarks {
 public:
-    /// Each landmark from now on must lie where one of these lay, on the same thing: they were taken at the design
-    /// size, where the hints, tools and sparkles are where they belong.
-    explicit Landmarks(std::vector<Landmark> expected = {}) : expected_(std::move(expected)) {}
+    /// With expected landmarks, each landmark from now on must lie where one of them lay, on the same thing, and each
+    /// spot where they lay must be shown as many times: they were taken at the design size, where the hints, tools
+    /// and sparkles are where they belong.
+    explicit Landmarks(std::optional<std::vector<Landmark>> expected = std::nullopt);
 
     void look();
     const std::vector<Landmark>& seen() const { return seen_; }
     /// One line for each landmark that lay where none of the expected ones did.
     const std::vector<std::string>& strays() const { return strays_; }
+    /// One line for each expected spot that was shown a different number of times than at the design size.
+    std::vector<std::string> miscounts() const;
 
 private:
-    void note(const std::string& mark, Point at);
-    bool isExpected(const std::string& mark, Point at) const;
+    /// The expected landmarks that lie close together on the same thing are one spot.
+    struct Spot {
+        Landmark first;
+        std::vector<int> expectedShowings, showings;
+    };
 
-    std::vector<Landmark> expected_;
-    std::vector<std::pair<const Sprite*, Point>> hints_;
+    void note(const std::string& mark, Point at, int showing, const std::string& hint);
+    /// The spot of the expected landmark that this one lies nearest to, on its thing; or none.
+    std::optional<size_t> spotOf(const Landmark& landmark) const;
+
+    std::optional<std::vector<Landmark>> expected_;
+    std::vector<size_t> spotOfExpected_;
+    std::vector<Spot> spots_;
+    int showings_ = 0;
+    struct Shown {
+        const Sprite* hint;
+        Point tipOnParent;
+        int showing;
+        std::string which;
+    };
+    std::vector<Shown> hints_;
     std::vector<std::pair<const Node*, int>> sparkles_;
     std::vector<Landmark> seen_;
     std::vector<std::string> strays_;

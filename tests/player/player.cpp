@@ -94,6 +94,7 @@ Player::Player(const Options& options)
 
 Player::~Player() {
     for (const std::string& stray : landmarks_.strays()) ADD_FAILURE() << stray;
+    for (const std::string& miscount : landmarks_.miscounts()) ADD_FAILURE() << miscount;
     if (warningsExpected_) return;
     for (const std::string& fault : files().faults()) ADD_FAILURE() << fault;
 }

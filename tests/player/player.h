@@ -27,8 +27,8 @@ public:
         /// The folder of build/shots/ that `shot` writes to, when shots are asked for.
         std::string shots{};
         /// Where the hints and sparkles lay in the same play at the design size. Each that lies elsewhere fails the
-        /// test.
-        std::vector<Landmark> landmarks{};
+        /// test, and so does each spot among them that is shown a different number of times.
+        std::optional<std::vector<Landmark>> landmarks{};
     };
 
     /// Launches the game.

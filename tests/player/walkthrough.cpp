@@ -1,5 +1,7 @@
 #include "player/walkthrough.h"
 
+#include <algorithm>
+
 #include "engine/widgets/scroll_view.h"
 #include "screens/level_table.h"
 #include "screens/loading_screen.h"
@@ -111,14 +113,28 @@ bool moveInPainting(Player& player, std::string_view surface, int colour) {
     return true;
 }
 
+namespace {
+
+/// Each level has hints: a level that showed none at the design size would leave nothing to hold the other window
+/// shapes to.
+void expectHintsAtDesignSize(int level, const std::vector<Landmark>& seen) {
+    EXPECT_TRUE(std::ranges::any_of(seen, [](const Landmark& landmark) { return landmark.mark != "sparkle"; }))
+        << "level " << level << " shows no hint at 1136x640";
+    EXPECT_TRUE(std::ranges::any_of(seen, [](const Landmark& landmark) { return landmark.mark == "sparkle"; }))
+        << "level " << level << " shows no sparkle at 1136x640";
+}
+
+}  // namespace
+
 void PlayThrough::play(int level) {
     const Walkthrough& walkthrough = Walkthrough::of(level);
-    std::vector<Landmark> designed;
+    std::optional<std::vector<Landmark>> designed;
     if (GetParam() != kDesignSize) {
         Player atDesignSize;
         atDesignSize.enterLevel(level);
         walkthrough.playToEnd(atDesignSize);
         designed = atDesignSize.landmarks().seen();
+        expectHintsAtDesignSize(level, *designed);
     }
     Player player(
         {.window = GetParam(), .shots = numbered(level < 10 ? "level0%d" : "level%d", level), .landmarks = designed});
@@ -136,6 +152,7 @@ void PlayThrough::play(int level) {
     EXPECT_EQ(walkthrough.timesEnded(player), 1);
     EXPECT_EQ(player.timesPlayed("cheer.mp3"), 1);
     EXPECT_TRUE(store().getBool(numbered("LevelComplate_%d", level)));
+    if (!designed) expectHintsAtDesignSize(level, player.landmarks().seen());
 }
 
 std::string nameOfShape(const testing::TestParamInfo<Size>& info) { return nameOf(info.param); }
