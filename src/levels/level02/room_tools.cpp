@@ -13,15 +13,17 @@ struct Errand {
     float lowestY;
     Point zoomMove;
     const Sprite* target;  // what is mended in the room
-    Point arrow, setDown;  // from the target, in the room's units
+    // From the target, in the room's units, to where they lie on the design: the zoomed room shows at 0.6 of its
+    // size, so a design unit is 5/3 of them.
+    Point arrow, setDown;
 };
 
 std::array<Errand, kLastTool> errands(const Room& room) {
-    return {{{"V2_PnlTools_Hamor.png", {116, 356}, 45, {50, 150}, room.floorCrack, {-49, 98}, {-49, 31}},
-             {"V2_PnlTools_Glue.png", {112, 200}, 65, {-200, 0}, room.glassCrack, {-48, 114}, {-82, -1}},
-             {"V2_PnlTools_ChimniTool.png", {112, 355}, 60, {100, 100}, room.flames, {31, 85}, {31, 5}},
-             {"V2_PnlTools_Spider.png", {112, 185}, 76, {-200, 0}, room.webs[1], {33, 43}, {17, -25}},
-             {"V2_PnlTools_FrameTools.png", {114, 361}, 45, {100, 0}, room.whiteFrame, {12, 48}, {12, 48}}}};
+    return {{{"V2_PnlTools_Hamor.png", {116, 356}, 45, {50, 150}, room.floorCrack, {-48.6667, 97.6667}, {-48.6667, 31}},
+             {"V2_PnlTools_Glue.png", {112, 200}, 65, {-200, 0}, room.glassCrack, {-48.3333, 114}, {-81.6667, -1}},
+             {"V2_PnlTools_ChimniTool.png", {112, 355}, 60, {100, 100}, room.flames, {31, 85.3333}, {31, 5.3333}},
+             {"V2_PnlTools_Spider.png", {112, 185}, 76, {-200, 0}, room.webs[1], {33.3333, 43.3333}, {16.6667, -25}},
+             {"V2_PnlTools_FrameTools.png", {114, 361}, 45, {100, 0}, room.whiteFrame, {12, 47.6667}, {12, 47.6667}}}};
 }
 
 }  // namespace
