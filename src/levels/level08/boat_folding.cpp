@@ -9,12 +9,12 @@ struct Fold {
     Point handFrom, handTo;
     Point sparkle;  // from the middle of the sheet
 };
-constexpr std::array<Fold, 5> kFolds{{{{773, 397}, {634, 287}, {112, 83}},
-                                      {{375, 408}, {519, 319}, {-113, 93}},
-                                      {{789, 275}, {687, 247}, {102, 0}},
-                                      {{382, 273}, {535, 260}, {-119, -14}},
-                                      {{576, 122}, {573, 248}, {0, 6}}}};
-constexpr Point kPaintedSparkle{0, -39};  // from the middle of the boat
+constexpr std::array<Fold, 5> kFolds{{{{773, 397}, {634, 287}, {112.06, 82.86}},
+                                      {{375, 408}, {519, 319}, {-112.85, 93.06}},
+                                      {{789, 275}, {687, 247}, {101.86, 0.24}},
+                                      {{382, 273}, {535, 260}, {-118.97, -14.04}},
+                                      {{576, 122}, {573, 248}, {-0.14, 5.85}}}};
+constexpr Point kPaintedSparkle{0.25, -39.01};  // from the middle of the boat
 
 Action rideWave(float degrees) { return together(jumpBy(5s, {}, 5), rotateBy(5s, degrees)); }
 

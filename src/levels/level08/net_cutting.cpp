@@ -15,7 +15,7 @@ constexpr std::array<Point, 9> kPieces{{{770, 55},
                                         {1629, -166}}};
 
 /// Where the cutter stops to snip, in the pond's units.
-constexpr std::array<Point, 3> kSnips{{{784, -156}, {1119, -353}, {1407, -353}}};
+constexpr std::array<Point, 3> kSnips{{{783.6863, -156.4706}, {1118.9804, -352.549}, {1407.2157, -352.549}}};
 
 }  // namespace
 
