@@ -27,13 +27,15 @@ void bring(Player& player, const Sprite* thing, Point to, const std::string& nam
     player.lift();
 }
 
-void scrub(Player& player, const Sprite* tool, const Sprite* dirt, const std::string& name) {
+/// `ringed`: a ring shows where the tool is to work, once it is in hand.
+void scrub(Player& player, const Sprite* tool, const Sprite* dirt, const std::string& name, bool ringed) {
     player.wait(0.3s);
     player.shot(name);
     player.press(Player::inWindow(Player::where(tool)));
     player.wait(0.4s);
     player.shot(name + "-held");
     const Sprite* ring = Player::seen(kRing);
+    if (ringed && !ring) return;
     const Point at = ring ? fingerFor(ring) : Player::where(dirt);
     player.rub(at, 50);
     player.shot(name + "-at-work");
@@ -45,7 +47,10 @@ void scrub(Player& player, const Sprite* tool, const Sprite* dirt, const std::st
 void clearDust(Player& player, const Sprite* piece) {
     player.wait(0.1s);
     player.shot("litter");
+    // Each piece at rest has its ring. After a cancelled touch a piece is still held, with the bin's arrow, and any
+    // touch carries it on.
     const Sprite* ring = Player::seen(kRing);
+    if (!ring && !Player::seen(kArrow)) return;
     player.press(ring ? fingerFor(ring) : Player::where(piece));
     const Sprite* arrow = Player::seen(kArrow);
     if (!arrow) return;
@@ -81,7 +86,7 @@ void mendFloor(Player& player, const Sprite* boards) {
 
 void glazeWindow(Player& player) {
     if (const Sprite* glue = Player::ready("V2_WindowPop_ToolGlue.png"))
-        return scrub(player, glue, Player::all("V2_WindowPop_Crack.png").at(0), "glazing");
+        return scrub(player, glue, Player::all("V2_WindowPop_Crack.png").at(0), "glazing", false);
     for (int number = 1; number <= 5; ++number) {
         const Sprite* piece = Player::ready(numbered("V2_WindowPop_Thumb_Crack_%d.png", number));
         const Sprite* slot = Player::all(numbered("V2_WindowPop_Use_Crack_%d.png", number)).at(0);
@@ -122,10 +127,10 @@ void cleanDrawer(Player& player) {
     }
     for (const int number : {1, 2}) {
         const Sprite* dirt = Player::seen(numbered("V2_Pop_DrawerDirt_%d.png", number));
-        const Sprite* tool = Player::ready(numbered("V2_DrawerPopThumb_%d.png", number));
-        // After a cancelled touch it is still in hand.
-        if (!tool) tool = Player::seen(numbered("V2_DrawerPopUseTool_%d.png", number));
-        if (tool && dirt) return scrub(player, tool, dirt, number == 1 ? "towel" : "spray");
+        const Sprite* icon = Player::ready(numbered("V2_DrawerPopThumb_%d.png", number));
+        // After a cancelled touch it is still in hand, and its ring may have gone with the first rub.
+        const Sprite* tool = icon ? icon : Player::seen(numbered("V2_DrawerPopUseTool_%d.png", number));
+        if (tool && dirt) return scrub(player, tool, dirt, number == 1 ? "towel" : "spray", icon != nullptr);
     }
 }
 
