@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
+#include <optional>
 #include <regex>
 
+#include "engine/widgets/scroll_view.h"
 #include "levels/level01/horse_clean_view.h"
 #include "player/walkthrough.h"
 #include "screens/level_table.h"
@@ -105,6 +108,81 @@ std::vector<std::string> cutsInSight(const std::string& where) {
     return found;
 }
 
+/// The picture's pixel at a point of the scene, or nothing outside its box.
+std::optional<Pixel> pixelAt(const Sprite& sprite, Point seen) {
+    const Image& picture = pictureOf(sprite);
+    const Size size = sprite.size();
+    Point local = sprite.toScene().undo(seen);
+    if (sprite.flippedX()) local.x = size.width - local.x;
+    if (sprite.flippedY()) local.y = size.height - local.y;
+    const int column = static_cast<int>(std::floor(local.x / size.width * static_cast<float>(picture.width)));
+    const int row = static_cast<int>(std::floor(local.y / size.height * static_cast<float>(picture.height)));
+    if (column < 0 || row < 0 || column >= picture.width || row >= picture.height) return std::nullopt;
+    return picture.at(column, row);
+}
+
+/// A gradient of sky changes by a few steps between two rows, an outline by many.
+bool looksAlike(std::optional<Pixel> one, std::optional<Pixel> other, int near = 24) {
+    if (!one || !other) return one.has_value() == other.has_value();
+    return std::abs(one->red - other->red) <= near && std::abs(one->green - other->green) <= near &&
+           std::abs(one->blue - other->blue) <= near && std::abs(one->alpha - other->alpha) <= near;
+}
+
+bool scrolls(const Node& node) {
+    for (const Node* above = node.parent(); above; above = above->parent())
+        if (dynamic_cast<const ScrollView*>(above)) return true;
+    return false;
+}
+
+/// Where the top edge of a window of another shape would cut an outline in the band above the design's top edge.
+/// Every shape from 16:9 to 4:3 sees the same 1136 units across and the scene's middle at the window's middle, but its
+/// top edge at a height of its own, anywhere in that band; a window taller than the design's tries each of them that it
+/// sees, in steps of two units. What the band shows must be out of sight at all of them, or read whole wherever an edge
+/// cuts it: sky, boards, a seam that runs the whole width. So no row of it may end a thing that a row next to it shows.
+std::vector<std::string> outlinesCutAtTop(const std::string& where) {
+    std::vector<const Sprite*> sprites;
+    collectSprites(*scenes().running(), sprites);
+    const Size visible = view().visibleSize();
+    const float designTop = (visible.height + 640) / 2;
+    const float fourByThreeTop = (visible.height + 1136 * 3 / 4.F) / 2 - 1;
+    std::vector<std::string> found;
+    for (const Sprite* sprite : sprites) {
+        const Rect box = Player::boxInScene(sprite);
+        const Size size = sprite->size();
+        const Transform toScene = sprite->toScene();
+        if (size.width < 1136 && size.height < 640) continue;                            // scenery only, as above
+        if (toScene.xAxis.y != 0 || toScene.yAxis.x != 0 || scrolls(*sprite)) continue;  // a map is cut everywhere
+        const float left = std::max(box.left(), 0.F), right = std::min(box.right(), visible.width);
+        // What stands over the design's top edge, such as a tree's crown, is cut at 16:9 as at any shape: its colour
+        // runs on across that edge and differs from what tops the band (the sky's gradient may change by more over the
+        // band's height than between two rows). A beam or a wall that runs across nearly all of the width is no such
+        // thing.
+        std::vector<bool> standsOver;
+        for (float x = left + 0.5F; x < right; x += 1) {
+            const auto over = pixelAt(*sprite, {x, designTop + 1});
+            standsOver.push_back(looksAlike(pixelAt(*sprite, {x, designTop - 1}), over) &&
+                                 !looksAlike(over, pixelAt(*sprite, {x, std::min(fourByThreeTop, box.top() - 1)}), 64));
+        }
+        if (std::ranges::count(standsOver, true) * 10 > std::ssize(standsOver) * 6)
+            standsOver.assign(standsOver.size(), false);
+        for (float top = designTop + 2; top < std::min(box.top(), visible.height); top += 2) {
+            int outline = 0;
+            size_t seen = 0;
+            for (float x = left + 0.5F; x < right; x += 1) {
+                if (standsOver[seen++]) continue;
+                outline += !looksAlike(pixelAt(*sprite, {x, top - 1}), pixelAt(*sprite, {x, top + 1}));
+            }
+            // A seam or the end of a wall runs across nearly all of the width, broken only by what stands upright.
+            if (outline < 5 || outline * 10 > std::ssize(standsOver) * 6) continue;
+            const int height = static_cast<int>(std::lround((top - (visible.height - 640) / 2 - 320) * 2));
+            found.push_back(where + ": the top edge of a 1136 x " + std::to_string(height) + " window cuts " +
+                            sprite->picture() + " where it ends a thing " + std::to_string(outline) + " units across");
+            top += 10;  // one report for one outline
+        }
+    }
+    return found;
+}
+
 /// Where the camera of a level of four tiles moves in on a part of them, as that level's tools make it.
 struct CloseUp {
     int level;
@@ -124,8 +202,10 @@ constexpr CloseUp kCloseUps[]{{1, "View1Bg_1.png", 1, {-800, 300}},     {1, "Vie
 /// camera moves in; the shell's screens and the stable as they open.
 TEST_P(PlayThrough, SceneryRunsOnToEachEdge) {
     std::vector<std::string> cuts;
-    const auto look = [&](const std::string& where) {
+    // While the camera moves in, every edge of every window cuts what it passes; at rest, the top edge cuts nothing.
+    const auto look = [&](const std::string& where, bool atRest = true) {
         std::ranges::move(cutsInSight(where), std::back_inserter(cuts));
+        if (atRest) std::ranges::move(outlinesCutAtTop(where), std::back_inserter(cuts));
     };
     {
         Player player({.window = GetParam()});
@@ -153,7 +233,8 @@ TEST_P(PlayThrough, SceneryRunsOnToEachEdge) {
             layer->setScale(closeUp.scale);
             layer->setPosition(rest + closeUp.shift);
             look(name + " close by, moved by (" + std::to_string(static_cast<int>(closeUp.shift.x)) + ", " +
-                 std::to_string(static_cast<int>(closeUp.shift.y)) + ")");
+                     std::to_string(static_cast<int>(closeUp.shift.y)) + ")",
+                 false);
             layer->setScale(restScale);
             layer->setPosition(rest);
         }
