@@ -1,3 +1,4 @@
+#include "app/layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/stage.h"
@@ -16,7 +17,7 @@ public:
     void onTouchesMoved(const Touch& touch) override {
         log_.push_back("to " + std::to_string(std::lround(touch.location.x)));
     }
-    void onTouchesEnded(const Touch&) override { log_.emplace_back("up"); }
+    void onTouchesEnded(const Touch& touch) override { log_.emplace_back(touch.cancelled ? "cut off" : "up"); }
     void onKeyReleased(int) override { log_.emplace_back("key"); }
 
 private:
@@ -46,7 +47,23 @@ TEST_F(Touches, GoFrontToBackUntilAButtonSwallowsThem) {
     send(TouchPhase::Began, {200, 50});
     log.clear();
     frames(2);
-    EXPECT_THAT(log, ElementsAre("raised", "front", "behind"));
+    EXPECT_THAT(log, ElementsAre("cut off", "cut off", "raised", "front", "behind"));
+}
+
+TEST_F(Touches, ACutOffTouchEndsAsALiftButTapsNothing) {
+    addEar("down");
+    std::vector<TouchPhase> heard;
+    scene->add<Button>("Dummy.png", {50, 50})->setHandler([&](Button&, TouchPhase phase) { heard.push_back(phase); });
+    for (const Point at : {Point{50, 50}, Point{200, 50}}) {
+        send(TouchPhase::Began, at);
+        frames(1);
+        input().cancelTouch();
+        frames(1);
+    }
+    EXPECT_THAT(heard, ElementsAre(TouchPhase::Began, TouchPhase::Cancelled));
+    EXPECT_THAT(log, ElementsAre("down", "cut off"));
+    EXPECT_FALSE(isTap(Touch{.location = {200, 50}, .start = {200, 50}, .cancelled = true}, *scene));
+    EXPECT_TRUE(isTap(Touch{.location = {200, 50}, .start = {200, 50}}, *scene));
 }
 
 TEST_F(Touches, OneFingerAndOneMoveAFrame) {

@@ -97,9 +97,11 @@ TEST_F(Level5, TheMachineIsMendedInOrderAndWrongDropsCostNothing) {
     EXPECT_EQ(player.timesPlayed("eSpark.mp3"), 0);
 
     player.press(kFirstPlug);
+    EXPECT_TRUE(player.isLooping("eSpark.mp3"));
     player.cancelTouch();
+    EXPECT_FALSE(player.isLooping("eSpark.mp3"));
     player.carry(kFirstPlug, {400, 200});
-    EXPECT_EQ(player.timesPlayed("eSpark.mp3"), 1);
+    EXPECT_EQ(player.timesPlayed("eSpark.mp3"), 2);
     EXPECT_FALSE(player.isLooping("eSpark.mp3") || Player::seen("V5_Machine_Wire_1_2.png"));
     player.carry(kFirstPlug, {704, 390});
     player.carry(kSecondPlug, {681, 364});

@@ -130,12 +130,14 @@ TEST(Menus, OfferTheirPromotions) {
                                        "logEvent(LevelScreenYoutubeClick)", "logEvent(LoadingYoutubeClick)"}));
 }
 
-TEST(Map, ATapOnAMarkerOrBoardChoosesAndADragDoesNot) {
+TEST(Map, ATapOnAMarkerOrBoardChoosesAndADragOrACutOffTouchDoesNot) {
     for (const auto& [picture, index] : {std::pair{"SettingItem1.png", 1}, {"LS_Bord_2.png", 0}}) {
         Player player;
         player.openMap();
         const Point spot = Player::where(Player::all(picture).at(index));
         player.carry(spot, spot + Point{10.1, 0});
+        player.press(spot);
+        player.cancelTouch();
         EXPECT_EQ(WhichLevel, 1);
         player.carry(spot, spot + Point{9.9, 0});
         EXPECT_EQ(WhichLevel, 2);

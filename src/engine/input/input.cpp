@@ -37,6 +37,7 @@ void Input::dispatch(Node& scene) {
 
 void Input::deliver(const Event& event, Node& scene) {
     touch_.location = view().toScene(event.pixel);
+    touch_.cancelled = event.phase == TouchPhase::Cancelled;
     if (event.phase == TouchPhase::Began) {
         touch_.start = touch_.location;
         listeners_.clear();

@@ -10,6 +10,8 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 struct Touch {
     Point location;
     Point start;
+    /// It was cut off rather than lifted: it ends, but it taps nothing.
+    bool cancelled = false;
 };
 
 constexpr int kBackKey = 6;

@@ -132,7 +132,9 @@ public:
     virtual bool onTouchesBegan(const Touch&) { return false; }
     virtual void onTouchesMoved(const Touch&) {}
     virtual void onTouchesEnded(const Touch&) {}
-    virtual void onTouchesCancelled(const Touch&) {}
+    /// A touch that is cut off (the window is put away, the system takes the gesture) ends as a lifted finger does, so
+    /// that what followed it goes where it goes when let go. Its `cancelled` says that it taps nothing.
+    virtual void onTouchesCancelled(const Touch& touch) { onTouchesEnded(touch); }
     /// Whether a touch that this node takes is kept from the nodes behind it.
     virtual bool swallowsTouches() const { return false; }
     virtual void onKeyReleased(int /*key*/) {}

@@ -76,6 +76,7 @@ public:
 
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch) { dispatch(&Activity::touchMoved, touch); }
+    /// Also for a touch that was cut off, which ends as a lifted one.
     void touchEnded(const Touch& touch) { dispatch(&Activity::touchEnded, touch); }
     static void keyReleased(int key);
 
