@@ -56,7 +56,7 @@ protected:
     Player player;
 };
 
-TEST_F(Level2, LitterDroppedElsewhereGoesBackEvenAfterACancelledTouch) {
+TEST_F(Level2, LitterDroppedElsewhereOrCutOffGoesBack) {
     player.wait(1.6s);
     const Sprite* piece = Player::ready("BedRoom_DustbinDust_1.png");
     player.press({465, 109});
@@ -65,10 +65,13 @@ TEST_F(Level2, LitterDroppedElsewhereGoesBackEvenAfterACancelledTouch) {
     EXPECT_FALSE(Player::seen("round_Indicator.png"));
 
     player.cancelTouch();
-    player.carry({669, 58}, {600, 400});
     player.wait(0.6s);
     EXPECT_EQ(piece->position(), Point(465, 109));
     EXPECT_EQ(Player::allSeen("round_Indicator.png").size(), 9);
+
+    player.carry({465, 109}, {600, 400});
+    player.wait(0.6s);
+    EXPECT_EQ(piece->position(), Point(465, 109));
 
     player.carry({465, 109}, {1036, 170});
     EXPECT_EQ(Player::allSeen("round_Indicator.png").size(), 8);

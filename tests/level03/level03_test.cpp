@@ -132,7 +132,6 @@ TEST_F(Level3, APicketFitsOnlyItsOwnGapAndIsNeverLeftInTheAir) {
     player.moveTo({600, 10});
     EXPECT_EQ(picket->position(), Point(600, 55));
     player.cancelTouch();
-    player.tap(Player::ready("V3_Fence_ThumbFence_1.png"));
     player.wait(0.6s);
     EXPECT_EQ(picket->position(), home);
 

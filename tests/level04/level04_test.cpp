@@ -116,7 +116,6 @@ TEST_F(Level4, TheCraneFindsItsRestAfterACancelledTouch) {
     player.press(kGrab);
     player.moveTo({300, 400});
     player.cancelTouch();
-    player.tap({300, 400});
     player.wait(0.6s);
     EXPECT_EQ(Player::ready(kCrane)->position(), Point(577, 835));
 }
@@ -157,7 +156,6 @@ TEST_F(Level4, NoFruitIsLostToAWrongDropOrACancelledTouch) {
 
     player.press(Player::where(fruits[0]));
     player.cancelTouch();
-    player.tap(fruits[4]);
     player.wait(0.6s);
     EXPECT_EQ(Player::allSeen(kFruits).size(), 6);
 

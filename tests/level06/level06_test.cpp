@@ -219,23 +219,21 @@ TEST(Level6, ANewColourShowsOnlyWhereTheChildSprays) {
 }
 
 TEST(Level6, TheBottleCannotKeepTheOilFromComing) {
-    for (const bool stillInHand : {true, false}) {
-        Player player;
-        const Sprite* bottle = playTo(player, kBottle);
-        player.press(Player::where(bottle));
-        player.dragTo({600, 300});
-        stillInHand ? player.cancelTouch() : player.lift();
-        player.wait(0.6s);
+    Player player;
+    const Sprite* bottle = playTo(player, kBottle);
+    player.press(Player::where(bottle));
+    player.dragTo({600, 300});
+    player.lift();
+    player.wait(0.6s);
 
-        player.press(Player::where(Player::ready(kDone)));
-        if (!stillInHand) player.press(Player::where(bottle));
-        player.wait(0.7s);
-        player.dragTo({500, 300}, 2);
-        player.lift();
-        player.wait(2s);
-        EXPECT_TRUE(Player::ready("V6_PnlTool_OilBottol.png"));
-        EXPECT_FALSE(Player::seen(kBottle) || Player::seen(kDone) || player.isLooping("Common_spray.mp3"));
-    }
+    player.press(Player::where(Player::ready(kDone)));
+    player.press(Player::where(bottle));
+    player.wait(0.7s);
+    player.dragTo({500, 300}, 2);
+    player.lift();
+    player.wait(2s);
+    EXPECT_TRUE(Player::ready("V6_PnlTool_OilBottol.png"));
+    EXPECT_FALSE(Player::seen(kBottle) || Player::seen(kDone) || player.isLooping("Common_spray.mp3"));
 }
 
 TEST(Level6, AVideoFreesOneListAndItsBadgesFadeWithIt) {

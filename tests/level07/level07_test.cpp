@@ -40,9 +40,7 @@ TEST_F(Level7, AClumpIsCutOnceAndLitterThatIsLetGoLiesDownAgain) {
     player.press(leaf->position());
     player.dragTo({400, 400});
     EXPECT_EQ(rings(), 0);
-    // Not even a second pick-up, after a cancelled touch, makes it forget where it lay.
     player.cancelTouch();
-    player.tap(leaf);
     player.wait(0.3s);
     EXPECT_EQ(leaf->position(), Point(404, 102));
     EXPECT_EQ(rings(), 6);

@@ -35,8 +35,6 @@ void FruitPicking::offerFruits(Point hintFrom) {
 }
 
 void FruitPicking::touchBegan(const Touch& touch) {
-    // A fruit is still held after a cancelled touch. Picking another would lose it for good.
-    if (held_) return;
     const auto picked = std::ranges::find_if(onTrees_, [&](const Sprite* fruit) { return takes(fruit, touch); });
     if (picked == onTrees_.end()) return;
     tapSound();

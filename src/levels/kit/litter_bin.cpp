@@ -39,7 +39,7 @@ void LitterBin::offerLitter() {
 
 void LitterBin::touchBegan(const Touch& touch) {
     const auto taken = std::ranges::find_if(litter_, [&](const Sprite* piece) { return takes(piece, touch); });
-    if (held_ || taken == litter_.end()) return;
+    if (taken == litter_.end()) return;
     tapSound();
     held_ = *taken;
     held_->setZ(10);

@@ -11,7 +11,7 @@ Movable::Movable(LevelFrame& frame, Sprite* source, Sprite* inHand, float lowest
     : frame_(&frame), source_(source), inHand_(inHand), tip_(addHitBox(inHand->parent())), lowestY_(lowestY) {}
 
 bool Movable::pickUp(const Touch& touch) {
-    if (held_ || !takes(source_, touch)) return false;
+    if (!takes(source_, touch)) return false;
     tapSound();
     held_ = true;
     settle(source_);

@@ -23,7 +23,6 @@ public:
 
     // Each of these three says whether the touch concerned it.
 
-    /// What a cancelled touch has left in hand is not picked up anew: the next touch carries it on.
     bool pickUp(const Touch& touch);
     bool follow(const Touch& touch);
     /// Let go too early: the level is held for as long as it takes to `flyHome`. `effect` may be null.

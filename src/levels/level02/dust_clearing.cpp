@@ -44,8 +44,7 @@ void DustClearing::ringWhatIsLeft() {
 
 void DustClearing::touchBegan(const Touch& touch) {
     const auto taken = std::ranges::find_if(dustPieces_, [&](const Sprite* piece) { return takes(piece, touch); });
-    // After a cancelled touch a piece is still held, and this touch carries it on.
-    if (heldDustIndex_ || taken == dustPieces_.end()) return;
+    if (taken == dustPieces_.end()) return;
     audio().playClip("Tap Button.mp3");
     heldDustIndex_ = taken - dustPieces_.begin();
     (*taken)->setZ(10);

@@ -43,8 +43,7 @@ void MachineMending::MachinePopupOpn() {
 
 void MachineMending::touchBegan(const Touch& touch) {
     newHandle_.pickUp(touch);
-    // After a cancelled touch a wire is still held, and this one carries it on.
-    if (wireHeld_ || !looseWire_ || !wires_[*looseWire_].grip->contains(touch)) return;
+    if (!looseWire_ || !wires_[*looseWire_].grip->contains(touch)) return;
     tapSound();
     wireHeld_ = true;
     hintHand_->hide();
