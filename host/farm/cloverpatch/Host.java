@@ -18,7 +18,7 @@ public final class Host {
               --size WxH   the window's size in pixels (default 1136x640)
               --fullscreen fill the screen, at its own shape, as on a tablet (outside 4:3 to 64:27, between black bars)
               --data DIR   where progress and paintings are kept (default: cloverpatch-farm in your data folder)
-              --verbose    print a line for each call to the host, the ad SDK and analytics
+              --verbose    print a line for each call to the host and to its stand-ins for ads and analytics
               --ads        act as if an ad SDK were live: room for a banner, an icon frame, colours behind videos
               --help       show this text
             The mouse or a touch screen is the finger. Escape is the back key.""";
