@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <numeric>
-#include <regex>
 #include <span>
 
 #include "engine/widgets/particle_system.h"
@@ -33,8 +32,14 @@ bool shows(const Node* node) {
 
 /// A thing that is animated shows one picture of its series after another: it is known by the series.
 std::string seriesOf(const std::string& picture) {
-    static const std::regex kNumber("[0-9]+");
-    return std::regex_replace(picture, kNumber, "%d");
+    const auto digit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    std::string series;
+    for (size_t i = 0; i < picture.size(); ++i)
+        if (!digit(picture[i]))
+            series += picture[i];
+        else if (i == 0 || !digit(picture[i - 1]))
+            series += "%d";
+    return series;
 }
 
 /// The two pictures of a tapping hand are one hint.
