@@ -30,18 +30,6 @@ bool shows(const Node* node) {
     return true;
 }
 
-/// A thing that is animated shows one picture of its series after another: it is known by the series.
-std::string seriesOf(const std::string& picture) {
-    const auto digit = [](char letter) { return letter >= '0' && letter <= '9'; };
-    std::string series;
-    for (size_t i = 0; i < picture.size(); ++i)
-        if (!digit(picture[i]))
-            series += picture[i];
-        else if (i == 0 || !digit(picture[i - 1]))
-            series += "%d";
-    return series;
-}
-
 /// The two pictures of a tapping hand are one hint.
 std::string markOf(const std::string& picture) { return picture.starts_with("head_click") ? "tapping hand" : picture; }
 
@@ -81,6 +69,17 @@ void addOnce(std::vector<int>& showings, int showing) {
 std::string timesOf(size_t times) { return times == 1 ? "once" : std::to_string(times) + " times"; }
 
 }  // namespace
+
+std::string seriesOf(const std::string& picture) {
+    const auto digit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    std::string series;
+    for (size_t i = 0; i < picture.size(); ++i)
+        if (!digit(picture[i]))
+            series += picture[i];
+        else if (i == 0 || !digit(picture[i - 1]))
+            series += "%d";
+    return series;
+}
 
 Landmarks::Landmarks(std::optional<std::vector<Landmark>> expected) : expected_(std::move(expected)) {
     if (!expected_) return;
