@@ -20,7 +20,8 @@ install_packages() {
         # Asks for the password, once: the two commands below run on the ticket that this leaves.
         if ! command -v sudo >/dev/null || ! sudo -v; then
             echo "cloverpatch: these Debian packages are missing: ${missing[*]}" >&2
-            echo "cloverpatch: run this again as root, or have an administrator install them" >&2
+            echo "cloverpatch: an administrator can install them with:" \
+                "sudo apt-get install --no-install-recommends ${missing[*]}" >&2
             exit 1
         fi
         root=(sudo)

@@ -2,6 +2,11 @@
 
 #include "platform/jni_seam.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "app/game_application.h"
 #include "engine/core/mailbox.h"
 #include "engine/render/renderer.h"
@@ -51,16 +56,34 @@ std::string textOf(JNIEnv* env, jstring string) {
     return text;
 }
 
+/// The bytes as they stand: a path may hold any, which modified UTF-8 would not carry unchanged.
+std::string bytesOf(JNIEnv* env, jbyteArray array) {
+    std::string bytes(array ? env->GetArrayLength(array) : 0, '\0');
+    if (!bytes.empty()) env->GetByteArrayRegion(array, 0, jsize(bytes.size()), reinterpret_cast<jbyte*>(bytes.data()));
+    return bytes;
+}
+
+/// Under $XDG_DATA_HOME where that is a path from the root, else under ~/.local/share; from the environment's bytes.
+std::string defaultDataFolder() {
+    const char* base = std::getenv("XDG_DATA_HOME");
+    if (base && base[0] == '/') return std::string(base) + "/cloverpatch-farm";
+    const char* home = std::getenv("HOME");
+    const passwd* user = home ? nullptr : getpwuid(getuid());
+    return std::string(home ? home : user ? user->pw_dir : "") + "/.local/share/cloverpatch-farm";
+}
+
 /// Plays until the game ends, in a window of the given size or on the whole screen. Answers null, or what kept it from
 /// starting.
-jstring run(JNIEnv* env, jclass, jint width, jint height, jboolean fullScreen, jstring assetFolder,
-            jstring dataFolder) try {
+jstring run(JNIEnv* env, jclass, jint width, jint height, jboolean fullScreen, jbyteArray assetFolder,
+            jbyteArray dataFolder) try {
     Application& hooks = application->hooks();
     const JniJava java(env);
     Window window("Cloverpatch Farm", fullScreen ? std::nullopt : std::optional<Size>({width, height}),
                   hooks.surfaceFormat());
     const Renderer renderer;
-    const Runtime runtime(window.size(), textOf(env, assetFolder), textOf(env, dataFolder), openSpeakers());
+    const std::string data = bytesOf(env, dataFolder);
+    const Runtime runtime(window.size(), bytesOf(env, assetFolder), data.empty() ? defaultDataFolder() : data,
+                          openSpeakers());
     if (hooks.launch()) window.run(hooks);
     return nullptr;
 } catch (const std::exception& error) {
@@ -125,7 +148,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     JniJava(env).call(Java::kActivity, "debugLog", {"main", "library loaded"});
     application = std::make_unique<GameApplication>();
 
-    bind(env, Java::kActivity, "run", "(IIZLjava/lang/String;Ljava/lang/String;)Ljava/lang/String;", run);
+    bind(env, Java::kActivity, "run", "(IIZ[B[B)Ljava/lang/String;", run);
     bind(env, Java::kActivity, "confirm", "(Ljava/lang/String;)Z", confirm);
     bind(env, Java::kActivity, "quit", "()V", plain<quit>);
     bind(env, Java::kActivity, "soundOn", "()V", plain<soundOn>);

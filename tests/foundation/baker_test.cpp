@@ -33,7 +33,7 @@ TEST_F(Baker, CutsPicturesAndRedoesOnlyWhatChanged) {
     EXPECT_TRUE(has("Bubble\x10.plist") && has("ARCO for OSX.otf"));
 
     sheet("b.svg", "<g id='New' data-box='0 0 1 1'/>");
-    EXPECT_THAT(bake().output, HasSubstr("baked 1 of 4"));
+    EXPECT_THAT(bake().output, HasSubstr("cloverpatch: baked 1 of 4 files\n"));
     EXPECT_FALSE(has("Gone.png"));
 }
 
@@ -47,7 +47,7 @@ TEST_F(Baker, RefusesFaultySourcesAndSaysWhere) {
         sheet("b.svg", content);
         const Outcome outcome = bake();
         EXPECT_NE(outcome.status, 0);
-        EXPECT_THAT(outcome.output, HasSubstr(complaint));
+        EXPECT_THAT(outcome.output, testing::AllOf(testing::StartsWith("cloverpatch: "), HasSubstr(complaint)));
     }
     sheet("b.svg", "");
     writeFile(sources.path() + "/c.sounds", "\nnonsense\n");

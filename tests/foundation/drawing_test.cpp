@@ -193,5 +193,44 @@ TEST_F(Drawing, MissingAndDamagedAssetsAreReportedOnceByName) {
                 testing::UnorderedElementsAre(HasSubstr("Nowhere.png"), HasSubstr("cut.png"), HasSubstr("odd.plist")));
 }
 
+/// A PNG chunk's check: the CRC-32 of its type and data.
+std::uint32_t chunkCheckOf(std::string_view bytes) {
+    std::uint32_t check = ~0U;
+    for (const char byte : bytes) {
+        check ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) check = check >> 1 ^ ((check & 1) != 0 ? 0xEDB88320U : 0);
+    }
+    return ~check;
+}
+
+std::string bigEndian(std::uint32_t number) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(number >> shift);
+    return bytes;
+}
+
+/// Neither is shown: the one is refused by its header, before anything is decoded, and the other once it is decoded,
+/// as a painting is when it is read back.
+TEST_F(Drawing, APictureThatClaimsTooManyPixelsOrIsCutShortIsRefusedByName) {
+    const std::string whole = encodePng({1136, 640, std::vector(size_t{1136} * 640, kRed)});
+    ASSERT_EQ(whole.substr(29, 4), bigEndian(chunkCheckOf(whole.substr(12, 17)))) << "the header's check";
+    std::string huge = whole;
+    huge.replace(16, 8, bigEndian(60000) + bigEndian(60000));
+    huge.replace(29, 4, bigEndian(chunkCheckOf(huge.substr(12, 17))));
+    for (const auto& [name, bytes, fault] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"huge.png", huge, "huge.png claims 60000 x 60000 pixels, more than 4096 on a side"},
+             {"cut.png", whole.substr(0, whole.size() * 3 / 4), "cut.png is damaged"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(decodePng(bytes).pixels.size(), 0);
+        files().write(name, bytes);
+        const std::shared_ptr<Texture> picture = textures().load(files().writablePath(name));
+        EXPECT_FALSE(picture->decodeNow());
+        EXPECT_EQ(picture->size(), Size());
+        EXPECT_THAT(files().faults(), testing::Contains(testing::HasSubstr(fault)));
+    }
+    files().write("whole.png", whole);
+    EXPECT_TRUE(textures().load(files().writablePath("whole.png"))->decodeNow());
+}
+
 }  // namespace
 }  // namespace farm

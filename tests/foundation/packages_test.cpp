@@ -13,16 +13,16 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 /// tools/packages.sh in a folder of its own, on a PATH of stubs that note what they are asked. Of the packages that
-/// ./play needs, cmake is missing; of those that only ./check needs, xvfb.
+/// ./play needs, cmake is missing; of those that only ./check needs, clang-format.
 class PackageScript {
 public:
     explicit PackageScript(const std::string& uid) {
-        writeFile(path("packages.txt"), "# To build and play\ng++\ncmake\n\n# To check\nxvfb\nclang-tidy\n");
+        writeFile(path("packages.txt"), "# To build and play\ng++\ncmake\n\n# To check\nclang-format\nclang-tidy\n");
         runCommand("mkdir " + path("bin") +
                    " && for tool in sed grep mkdir cat env; do ln -s \"$(command -v $tool)\" " + path("bin") +
                    "; done");
         stub("id", "echo " + uid);
-        stub("dpkg-query", "case $3 in cmake|xvfb) ;; *) echo 'install ok installed' ;; esac");
+        stub("dpkg-query", "case $3 in cmake|clang-format) ;; *) echo 'install ok installed' ;; esac");
         stub("apt-get", "echo \"$*\" >>" + path("apt-calls") +
                             "\necho 'debconf: delaying package configuration, since apt-utils is not installed'");
     }
@@ -63,10 +63,11 @@ TEST(Packages, WhenTheyCannotBeInstalledSayWhichAreMissingAndHowToGetThem) {
         std::function<void(const PackageScript&)> setUp;
         std::string command, named, advice;
     } cases[]{
-        {"no sudo", [](const PackageScript&) {}, "play", ": cmake\n", "as root"},
+        {"no sudo", [](const PackageScript&) {}, "play", ": cmake\n",
+         "\ncloverpatch: an administrator can install them with: sudo apt-get install --no-install-recommends cmake\n"},
         {"a sudo that refuses",
          [&](const PackageScript& script) { script.stub("sudo", "echo '" + refusal + "' >&2; exit 1"); }, "check",
-         ": cmake xvfb\n", "administrator"},
+         ": cmake clang-format\n", ": sudo apt-get install --no-install-recommends cmake clang-format\n"},
         {"no package manager",
          [](const PackageScript& script) {
              script.remove("apt-get");
@@ -82,6 +83,7 @@ TEST(Packages, WhenTheyCannotBeInstalledSayWhichAreMissingAndHowToGetThem) {
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.output, HasSubstr(each.named));
         EXPECT_THAT(outcome.output, HasSubstr(each.advice));
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr("root")));
         std::vector<std::string> lines = linesOf(outcome.output);
         std::erase(lines, refusal);
         EXPECT_LE(lines.size(), 2) << outcome.output;

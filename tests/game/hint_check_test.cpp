@@ -49,7 +49,7 @@ TEST(HintCheck, FailsWhenAHintShowsFewerTimesThanAtTheDesignSize) {
     Landmark again = *hand;
     again.showing = std::ranges::max(expected, {}, &Landmark::showing).showing + 1;
     expected.push_back(again);
-    EXPECT_THAT(failuresAgainst(expected), Contains(HasSubstr("Common_hand.png on " + hand->thing)));
+    EXPECT_THAT(failuresAgainst(expected), Contains(HasSubstr("Common_hand.png on " + again.thing)));
 }
 
 TEST(HintCheck, FailsEveryHintWhenTheDesignSizeNotedNone) {

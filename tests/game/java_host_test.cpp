@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <future>
 #include <regex>
 
@@ -22,6 +23,39 @@ TEST(JavaHost, RunsTheRealLibraryToTheMainMenu) {
                 HasSubstr("AppOpenMethod\nsetCurrentScreen MainScreen MainScreen\nlogEvent MainScreen\n"));
     EXPECT_THAT(readFile(log), testing::Not(testing::ContainsRegex("WARNING|warning:")));
     EXPECT_THAT(readFile(data.path() + "/" + Store::kFileName), HasSubstr("FirstTimeRateUs"));
+}
+
+/// Under C, Java decodes the arguments as ASCII, and modified UTF-8 would write a letter beyond 16 bits in two halves.
+TEST(JavaHost, KeepsProgressInTheFolderOfTheNameGivenUnderAnyLocale) {
+    struct Row {
+        std::string name;
+        bool byDefault;  // named by $XDG_DATA_HOME, not by --data
+    };
+    const auto playsIn = [](const Row& row) {
+        const TempFolder root, logs;
+        const std::string folder = root.path() + "/" + row.name + (row.byDefault ? "/cloverpatch-farm" : "");
+        std::filesystem::create_directories(folder);
+        writeFile(folder + "/" + Store::kFileName, "int \"Kept\" \"7\"\nend\n");
+        const std::string log = logs.path() + "/log";
+        const std::string where = row.byDefault ? "" : "--data '" + folder + "' ";
+        runCommand("LANG=C LC_ALL=C XDG_DATA_HOME='" + root.path() + "/" + row.name +
+                   "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 " + hostCommand() + where +
+                   "--verbose >" + log + " 2>&1 & while kill -0 $! && ! grep -qs showIconAd " + log +
+                   "; do sleep 0.2; done; sleep 1; kill $!");
+        std::vector<std::string> made;
+        for (const auto& entry : std::filesystem::directory_iterator(root.path()))
+            made.push_back(entry.path().filename());
+        return std::pair(made, readFile(folder + "/" + Store::kFileName));
+    };
+    const std::vector<Row> rows{{"\U0001F404 Hof", false}, {"M\u00FCller", false}, {"\U0001F404", true}};
+    std::vector<std::future<std::pair<std::vector<std::string>, std::string>>> runs;
+    for (const Row& row : rows) runs.push_back(std::async(std::launch::async, playsIn, row));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto [made, store] = runs[i].get();
+        EXPECT_THAT(made, testing::ElementsAre(rows[i].name)) << "nothing else is made";
+        EXPECT_THAT(store, testing::AllOf(HasSubstr("int \"Kept\" \"7\"\n"), HasSubstr("FirstTimeRateUs")))
+            << rows[i].name;
+    }
 }
 
 TEST(JavaHost, SaysInLinesOfItsOwnWhatItCannotDoAndPlaysOn) {

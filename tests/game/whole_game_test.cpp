@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <regex>
 
 #include "levels/level01/animal_clean_view.h"
 #include "player/walkthrough.h"
@@ -58,14 +58,27 @@ TEST(WholeGame, EverySceneStandsAnOddWindow) {
 
 /// The names of assets in the code and in the particle files; "%d" stands for any number.
 std::set<std::string> namedAssets() {
-    const std::regex name(R"([">]([^"<>]+\.(png|mp3|plist|otf))["<])");
+    const auto isAsset = [](std::string_view text) {
+        return std::ranges::any_of(
+            std::initializer_list<std::string_view>{".png", ".mp3", ".plist", ".otf"},
+            [&](std::string_view kind) { return text.size() > kind.size() && text.ends_with(kind); });
+    };
     std::set<std::string> names;
     for (const char* folder : {"/src", "/host", "/assets/particles"})
         for (const auto& file : fs::recursive_directory_iterator(sourceFolder() + folder)) {
             std::istringstream lines(file.is_regular_file() ? readFile(file.path()) : "");
-            for (std::string line; std::getline(lines, line);)
-                for (std::sregex_iterator each(line.begin(), line.end(), name), end; each != end; ++each)
-                    names.insert(std::regex_replace(each->str(1), std::regex(R"(\\x10)"), "\x10"));
+            for (std::string line; std::getline(lines, line);) {
+                // A name stands in quotes, or between an element's tags.
+                size_t open = line.find_first_of(R"("<>)");
+                for (size_t close = 0;
+                     open != std::string::npos && (close = line.find_first_of(R"("<>)", open + 1)) != std::string::npos;
+                     open = close) {
+                    std::string name = line.substr(open + 1, close - open - 1);
+                    if (line[open] == '<' || line[close] == '>' || !isAsset(name)) continue;
+                    for (size_t at; (at = name.find(R"(\x10)")) != std::string::npos;) name.replace(at, 4, "\x10");
+                    names.insert(name);
+                }
+            }
         }
     std::erase_if(names, [](const std::string& each) { return each.ends_with("ColorPhoto.png"); });  // the paintings
     return names;

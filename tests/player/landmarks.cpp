@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <numeric>
-#include <regex>
 #include <span>
 
 #include "engine/widgets/particle_system.h"
@@ -29,12 +28,6 @@ bool shows(const Node* node) {
     for (const Node* each = node; each; each = each->parent())
         if (!each->visible() || each->opacity() == 0) return false;
     return true;
-}
-
-/// A thing that is animated shows one picture of its series after another: it is known by the series.
-std::string seriesOf(const std::string& picture) {
-    static const std::regex kNumber("[0-9]+");
-    return std::regex_replace(picture, kNumber, "%d");
 }
 
 /// The two pictures of a tapping hand are one hint.
@@ -76,6 +69,17 @@ void addOnce(std::vector<int>& showings, int showing) {
 std::string timesOf(size_t times) { return times == 1 ? "once" : std::to_string(times) + " times"; }
 
 }  // namespace
+
+std::string seriesOf(const std::string& picture) {
+    const auto digit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    std::string series;
+    for (size_t i = 0; i < picture.size(); ++i)
+        if (!digit(picture[i]))
+            series += picture[i];
+        else if (i == 0 || !digit(picture[i - 1]))
+            series += "%d";
+    return series;
+}
 
 Landmarks::Landmarks(std::optional<std::vector<Landmark>> expected) : expected_(std::move(expected)) {
     if (!expected_) return;

@@ -10,6 +10,10 @@ namespace farm {
 
 using namespace engine;
 
+/// A picture with its numbers as "%d": the series that it belongs to, such as the frames of one animation or the tiles
+/// of one drawing ("V3_BG_%d.png").
+std::string seriesOf(const std::string& picture);
+
 /// Where a hint showed the finger to go or where a step's sparkle burst, and what lay there: the frontmost thing under
 /// that point, or the scenery if there was no thing.
 struct Landmark {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <regex>
 
 #include "engine/widgets/scroll_view.h"
 #include "levels/level01/horse_clean_view.h"
+#include "player/landmarks.h"
 #include "player/walkthrough.h"
 #include "screens/level_table.h"
 #include "screens/loading_screen.h"
@@ -22,9 +22,6 @@ const Image& pictureOf(const Sprite& sprite) {
     if (added) at->second = decodePng(readFile(assetFolder() + "/" + sprite.picture()));
     return at->second;
 }
-
-/// The pictures that continue each other, such as the tiles of one drawing: "V3_BG_%d.png".
-std::string seriesOf(const std::string& picture) { return std::regex_replace(picture, std::regex("[0-9]+"), "%d"); }
 
 void collectSprites(const Node& node, std::vector<const Sprite*>& sprites) {
     if (!node.visible() || node.opacity() == 0) return;

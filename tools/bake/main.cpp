@@ -79,7 +79,8 @@ bool run(const Job& job, const fs::path& folder) {
         fs::rename(draft, folder / job.product.name);
         return true;
     } catch (const std::exception& error) {
-        std::osyncstream(std::cerr) << job.source.string() << ": " << job.product.name << ": " << error.what() << '\n';
+        std::osyncstream(std::cerr) << "cloverpatch: " << job.source.string() << ": " << job.product.name << ": "
+                                    << error.what() << '\n';
         return false;
     }
 }
@@ -107,7 +108,8 @@ bool bakeAll(const fs::path& sources, const fs::path& folder, const fs::path& fo
                     if (!run(*stale[i], folder)) succeeded = false;
             });
     }
-    if (succeeded && !stale.empty()) std::cout << "baked " << stale.size() << " of " << jobs.size() << " files\n";
+    if (succeeded && !stale.empty())
+        std::cout << "cloverpatch: baked " << stale.size() << " of " << jobs.size() << " files\n";
     return succeeded;
 }
 
@@ -116,13 +118,13 @@ bool bakeAll(const fs::path& sources, const fs::path& folder, const fs::path& fo
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "usage: bake SOURCE_FOLDER BAKED_FOLDER FONT_FILE\n";
+        std::cerr << "cloverpatch: usage: bake SOURCE_FOLDER BAKED_FOLDER FONT_FILE\n";
         return 2;
     }
     try {
         return bake::bakeAll(argv[1], argv[2], argv[3]) ? 0 : 1;
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << "cloverpatch: " << error.what() << '\n';
         return 1;
     }
 }

@@ -1,8 +1,12 @@
 package farm.cloverpatch;
 
+import java.io.IOException;
+import java.nio.charset.Charset;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.Arrays;
+import java.util.List;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 import java.util.stream.Collectors;
@@ -14,7 +18,7 @@ public final class Host {
               --size WxH   the window's size in pixels (default 1136x640)
               --fullscreen fill the screen, at its own shape, as on a tablet (outside 4:3 to 64:27, between black bars)
               --data DIR   where progress and paintings are kept (default: cloverpatch-farm in your data folder)
-              --verbose    print a line for each call to the host, the ad SDK and analytics
+              --verbose    print a line for each call to the host and to its stand-ins for ads and analytics
               --ads        act as if an ad SDK were live: room for a banner, an icon frame, colours behind videos
               --help       show this text
             The mouse or a touch screen is the finger. Escape is the back key.""";
@@ -23,14 +27,14 @@ public final class Host {
     private static int height = 640;
     private static boolean sized;
     private static boolean fullScreen;
-    private static String data = defaultDataFolder();
+    private static byte[] data = {};  // none: the library takes the default
     private static boolean verbose;
     static boolean ads;
 
     private Host() {}
 
     public static void main(String[] arguments) {
-        parse(arguments);
+        parse(arguments, bytesOf(arguments));
         String assets = System.getProperty("cloverpatch.assets", "assets");
         if (!Files.isDirectory(Path.of(assets))) fail("there is no asset folder " + assets);
         try {
@@ -39,16 +43,17 @@ public final class Host {
             fail("cannot load the game: " + error.getMessage());
         }
         if (ads) RewardedVideo.load();
-        String error = run(width, height, fullScreen, assets, data);
+        String error = run(width, height, fullScreen, assets.getBytes(platformCharset()), data);
         if (error != null) fail(error);
     }
 
-    private static void parse(String[] arguments) {
+    /** Options by their names; a folder by its bytes, as the file system knows it. */
+    private static void parse(String[] arguments, byte[][] bytes) {
         for (int i = 0; i < arguments.length; i++) {
             switch (arguments[i]) {
-                case "--size" -> parseSize(valueAt(arguments, ++i));
+                case "--size" -> parseSize(arguments[valueAt(arguments, ++i)]);
                 case "--fullscreen" -> fullScreen = true;
-                case "--data" -> data = valueAt(arguments, ++i);
+                case "--data" -> data = bytes[valueAt(arguments, ++i)];
                 case "--verbose" -> verbose = true;
                 case "--ads" -> ads = true;
                 case "--help" -> {
@@ -61,9 +66,10 @@ public final class Host {
         if (sized && fullScreen) fail("--size is for a window, and --fullscreen takes the screen's own size");
     }
 
-    private static String valueAt(String[] arguments, int index) {
+    /** Answers the index, once there is a value there. */
+    private static int valueAt(String[] arguments, int index) {
         if (index == arguments.length || arguments[index].isEmpty()) fail(arguments[index - 1] + " needs a value");
-        return arguments[index];
+        return index;
     }
 
     private static void parseSize(String text) {
@@ -75,10 +81,35 @@ public final class Host {
         sized = true;
     }
 
-    private static String defaultDataFolder() {
-        String base = System.getenv().getOrDefault("XDG_DATA_HOME", "");
-        String home = System.getenv().getOrDefault("HOME", System.getProperty("user.home"));
-        return (base.startsWith("/") ? base : home + "/.local/share") + "/cloverpatch-farm";
+    /** The one that the launcher decoded the arguments by. */
+    private static Charset platformCharset() {
+        String name = System.getProperty("sun.jnu.encoding", "");
+        return Charset.isSupported(name) ? Charset.forName(name) : Charset.defaultCharset();
+    }
+
+    /**
+     * The arguments' bytes as they were given. The launcher decodes them by the locale, which cannot hold every name
+     * that a folder may have (under C or POSIX, no letter beyond ASCII), so they are read from the process's own
+     * command line where it shows them, and only where it holds these very arguments at its end.
+     */
+    private static byte[][] bytesOf(String[] arguments) {
+        Charset charset = platformCharset();
+        byte[][] encoded = Arrays.stream(arguments).map(argument -> argument.getBytes(charset)).toArray(byte[][]::new);
+        List<byte[]> line = new ArrayList<>();
+        try {
+            byte[] all = Files.readAllBytes(Path.of("/proc/self/cmdline"));
+            for (int start = 0, end = 0; start < all.length; start = ++end) {
+                while (end < all.length && all[end] != 0) end++;
+                line.add(Arrays.copyOfRange(all, start, end));
+            }
+        } catch (IOException | RuntimeException error) {
+            return encoded;
+        }
+        if (line.size() < arguments.length) return encoded;
+        byte[][] given = line.subList(line.size() - arguments.length, line.size()).toArray(byte[][]::new);
+        for (int i = 0; i < arguments.length; i++)
+            if (!new String(given[i], charset).equals(arguments[i])) return encoded;
+        return given;
     }
 
     private static void fail(String message) {
@@ -113,9 +144,9 @@ public final class Host {
 
     /**
      * Plays on the calling thread until the game ends, in a window of the given size or on the whole screen. Answers
-     * null, or what kept it from starting.
+     * null, or what kept it from starting. The folders are paths' bytes; with no data folder, it takes the user's.
      */
-    private static native String run(int width, int height, boolean fullScreen, String assetFolder, String dataFolder);
+    private static native String run(int width, int height, boolean fullScreen, byte[] assetFolder, byte[] dataFolder);
     /** Only from within a call by the library. */
     private static native boolean confirm(String question);
     private static native void quit();

@@ -52,7 +52,7 @@ Image imageOf(Surface surface) {
 }  // namespace
 
 std::optional<Size> sizeOfPng(std::string_view png) {
-    if (png.size() < 24 || !png.starts_with("\x89PNG")) return std::nullopt;
+    if (png.size() < 24 || !png.starts_with("\x89PNG") || png.substr(12, 4) != "IHDR") return std::nullopt;
     const auto numberAt = [&](size_t offset) {
         std::uint32_t number = 0;
         for (const char byte : png.substr(offset, 4)) number = number << 8 | static_cast<std::uint8_t>(byte);
@@ -61,8 +61,13 @@ std::optional<Size> sizeOfPng(std::string_view png) {
     return Size{numberAt(16), numberAt(20)};
 }
 
+bool fitsAPicture(Size size) {
+    return size.width >= 1 && size.height >= 1 && size.width <= kLargestPicture && size.height <= kLargestPicture;
+}
+
 Image decodePng(std::string_view png) {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);  // Once, whichever thread comes first.
+    if (const std::optional<Size> size = sizeOfPng(png); !size || !fitsAPicture(*size)) return {};
     return imageOf(Surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG")));
 }
 

@@ -24,9 +24,16 @@ struct Image {
     Pixel at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+/// The most pixels on a side of a picture that is decoded: more than twice the game's largest, and a quarter of a
+/// gigabyte at the most, where a damaged or hostile header could otherwise claim gigabytes.
+constexpr int kLargestPicture = 4096;
+
 /// Looks only at the header.
 std::optional<Size> sizeOfPng(std::string_view png);
-/// Empty when the data is damaged. May run on any thread.
+/// From one pixel to `kLargestPicture` on each side.
+bool fitsAPicture(Size size);
+/// Empty when the data is damaged, or when its header claims more than `kLargestPicture` pixels on a side. May run on
+/// any thread.
 Image decodePng(std::string_view png);
 std::string encodePng(const Image& image);
 

@@ -20,12 +20,26 @@ size_t uploadedBytes = 0;
 Texture::Texture(std::string name) : name_(std::move(name)) {
     std::optional<std::string> png = files().read(name_);
     if (!png) return;
-    if (const std::optional<Size> size = sizeOfPng(*png)) {
+    const std::optional<Size> size = sizeOfPng(*png);
+    if (size && fitsAPicture(*size)) {
         size_ = *size;
         png_ = std::move(*png);
+    } else if (size) {
+        files().report(files().pathOf(name_) + " claims " + std::to_string(static_cast<long>(size->width)) + " x " +
+                       std::to_string(static_cast<long>(size->height)) + " pixels, more than " +
+                       std::to_string(kLargestPicture) + " on a side; it is left out");
     } else {
         files().report(files().pathOf(name_) + " is damaged");
     }
+}
+
+bool Texture::decodeNow() {
+    if (png_.empty()) return size_ != Size{};
+    decode();
+    if (size_ == Size{image_.width, image_.height}) return true;
+    files().report(files().pathOf(name_) + " is damaged");
+    size_ = {};
+    return false;
 }
 
 Texture::Texture(Image image) : size_(image.width, image.height), image_(std::move(image)) { findInk(); }

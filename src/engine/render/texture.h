@@ -14,7 +14,7 @@ namespace engine {
 /// Shared by whoever shows it; none may outlive the renderer.
 class Texture {
 public:
-    /// A PNG file; of size 0 when it is missing or is no PNG.
+    /// A PNG file; of size 0 when it is missing, is no PNG or claims more pixels than a picture may have.
     explicit Texture(std::string name);
     explicit Texture(Image image);
     /// Transparent, to be drawn into.
@@ -25,6 +25,11 @@ public:
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
+
+    /// Decodes the file at once, where it would otherwise wait until it is first drawn and then show blank if it were
+    /// damaged past its header. Answers whether it holds a picture: not where the file is missing or damaged, and
+    /// then it is of size 0.
+    bool decodeNow();
 
     /// Bytes that all textures hold on the GPU.
     static size_t memoryInUse();

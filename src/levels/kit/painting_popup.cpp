@@ -15,9 +15,10 @@ constexpr std::array<Color, 8> brushColours{{{206, 54, 187},
                                              {250, 20, 30},
                                              {200, 200, 55}}};
 
+/// Decoded at once, so that one which was cut short is left out rather than shown blank.
 std::shared_ptr<Sprite> readPainting(const std::string& fileName) {
-    auto picture = std::make_shared<Sprite>(files().writablePath(fileName));
-    return picture->size() == kDesignSize ? picture : nullptr;
+    const std::shared_ptr<Texture> picture = textures().load(files().writablePath(fileName));
+    return picture->size() == kDesignSize && picture->decodeNow() ? std::make_shared<Sprite>(picture) : nullptr;
 }
 
 }  // namespace
