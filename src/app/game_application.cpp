@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "app/layout.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
 #include "platform/analytics.h"
 #include "platform/native_bridge.h"
 #include "platform/orbenza.h"
 #include "screens/studio_screen.h"
+#include "shared/layout.h"
 
 namespace farm {
 namespace {

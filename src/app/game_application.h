@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/globals.h"
 #include "engine/scene/node.h"
 #include "engine/window/application.h"
+#include "shared/globals.h"
 
 namespace farm {
 

@@ -1,8 +1,8 @@
-#include "app/layout.h"
+#include "shared/layout.h"
 
 #include "app/game_application.h"
-#include "engine/actions/actions.h"
 #include "engine/core/view.h"
+#include "engine/scene/actions.h"
 
 namespace farm {
 

@@ -1,4 +1,4 @@
-#include "app/sound.h"
+#include "shared/sound.h"
 
 #include "app/game_application.h"
 #include "engine/audio/audio.h"

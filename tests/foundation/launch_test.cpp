@@ -2,10 +2,10 @@
 
 #include <atomic>
 
-#include "app/layout.h"
 #include "foundation/reward_counter.h"
 #include "platform/native_bridge.h"
 #include "player/player.h"
+#include "shared/layout.h"
 
 namespace farm {
 namespace {
