@@ -1,8 +1,6 @@
 #include "shared/layout.h"
 
-#include "app/game_application.h"
 #include "engine/core/view.h"
-#include "engine/scene/actions.h"
 
 namespace farm {
 
@@ -27,11 +25,6 @@ void fitScreen() {
         if (ViewResolutionSize.width > kDesignSize.width + kMuchLonger) LongdeviceScaleXDiff = 35;
         view().setDesignResolution(kDesignSize, FitPolicy::FixedHeight);
     }
-}
-
-void viewScale(Node& node) {
-    GameApplication::GetBannerHeight(node);
-    node.run(forever(delay(1s), call([&node] { GameApplication::GetBannerHeight(node); })));
 }
 
 }  // namespace farm

@@ -60,9 +60,6 @@ inline Scale factors1024() {
 }
 constexpr float kScale1024 = (1136.F / 1024 + 640.F / 768) / 2;
 
-/// Keeps `node` clear of the top banner for as long as its actions run.
-void viewScale(Node& node);
-
 /// Whether the finger has stayed within ten units, as `space` measures them, of where it came down, and was lifted.
 inline bool isTap(const Touch& touch, const Node& space) {
     return !touch.cancelled && distance(space.toLocal(touch.start), space.toLocal(touch)) < 10;
