@@ -2,13 +2,12 @@
 
 #include <cstdlib>
 
-#include "app/layout.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
 #include "platform/analytics.h"
 #include "platform/native_bridge.h"
-#include "platform/orbenza.h"
 #include "screens/studio_screen.h"
+#include "shared/layout.h"
 
 namespace farm {
 namespace {
@@ -81,24 +80,6 @@ void GameApplication::enterBackground() {
 void GameApplication::enterForeground() {
     runtime().setAnimating(true);
     NativeBridge::restoreSound();
-}
-
-void GameApplication::setMusicStatus(float on) {
-    isMusicOn = on != 0;
-    NativeBridge::SetUserDefaultBool("isMusicOn", isMusicOn);
-    audio().setMusicVolume(isMusicOn ? 0.2F : 0);
-}
-
-void GameApplication::setSoundStatus(float on) {
-    isSoundOn = on != 0;
-    NativeBridge::SetUserDefaultBool("isSoundOn", isSoundOn);
-    audio().setEffectsVolume(isSoundOn ? 1 : 0);
-}
-
-void GameApplication::GetBannerHeight(Node& node) {
-    if (node.scale().y != 1) return;
-    node.setAnchor({0.5, 0});
-    node.setScale({node.scale().x, 1 - static_cast<float>(Orbenza::getBannerHeight()) / Device_Resosultion_Height});
 }
 
 }  // namespace farm

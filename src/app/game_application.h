@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/globals.h"
-#include "engine/scene/node.h"
 #include "engine/window/application.h"
+#include "shared/globals.h"
 
 namespace farm {
 
@@ -10,11 +9,6 @@ namespace farm {
 class GameApplication final : private Application {
 public:
     Application& hooks() { return *this; }
-
-    static void setMusicStatus(float on);
-    static void setSoundStatus(float on);
-    /// Squeezes `node` under the top banner, once, as soon as the banner has a height.
-    static void GetBannerHeight(Node& node);
 
 private:
     SurfaceFormat surfaceFormat() const override;

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <ctime>
 
-#include "app/globals.h"
 #include "engine/audio/audio.h"
 #include "engine/core/mailbox.h"
 #include "engine/storage/store.h"
 #include "platform/java.h"
+#include "shared/globals.h"
 
 namespace farm {
 

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "app/globals.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/view.h"
 #include "platform/java.h"
+#include "shared/globals.h"
 
 namespace farm {
 namespace {

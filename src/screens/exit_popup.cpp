@@ -1,9 +1,9 @@
 #include "screens/exit_popup.h"
 
-#include "app/layout.h"
 #include "engine/engine.h"
 #include "platform/orbenza.h"
 #include "screens/level_screen.h"
+#include "shared/layout.h"
 
 namespace farm {
 

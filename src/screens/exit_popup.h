@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/globals.h"
 #include "engine/scene/layer.h"
 #include "engine/widgets/button.h"
+#include "shared/globals.h"
 
 namespace farm {
 

@@ -1,14 +1,14 @@
 #include "screens/level_screen.h"
 
-#include "app/layout.h"
-#include "app/motions.h"
-#include "app/sound.h"
 #include "platform/analytics.h"
 #include "platform/orbenza.h"
 #include "screens/level_table.h"
 #include "screens/main_screen.h"
 #include "screens/map_vignettes.h"
 #include "screens/promotions.h"
+#include "shared/layout.h"
+#include "shared/motions.h"
+#include "shared/sound.h"
 
 namespace farm {
 namespace {

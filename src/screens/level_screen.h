@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/globals.h"
 #include "engine/engine.h"
 #include "engine/widgets/scroll_view.h"
+#include "shared/globals.h"
 
 namespace farm {
 

@@ -1,13 +1,13 @@
 #include "screens/loading_screen.h"
 
-#include "app/layout.h"
-#include "app/motions.h"
 #include "engine/storage/store.h"
 #include "platform/ad_sponsor.h"
 #include "platform/native_bridge.h"
 #include "platform/orbenza.h"
 #include "screens/level_table.h"
 #include "screens/promotions.h"
+#include "shared/layout.h"
+#include "shared/motions.h"
 
 namespace farm {
 namespace {

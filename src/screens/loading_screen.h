@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/globals.h"
 #include "engine/scene/layer.h"
-#include "engine/widgets/progress_bar.h"
+#include "engine/scene/progress_bar.h"
+#include "shared/globals.h"
 
 namespace farm {
 

@@ -1,14 +1,14 @@
 #include "screens/main_screen.h"
 
-#include "app/countryside.h"
-#include "app/layout.h"
-#include "app/motions.h"
-#include "app/sound.h"
 #include "platform/analytics.h"
 #include "platform/native_bridge.h"
 #include "platform/orbenza.h"
 #include "screens/level_screen.h"
 #include "screens/promotions.h"
+#include "shared/countryside.h"
+#include "shared/layout.h"
+#include "shared/motions.h"
+#include "shared/sound.h"
 
 namespace farm {
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/map_vignettes.h"
 
-#include "app/layout.h"
-#include "app/motions.h"
 #include "screens/menu_figures.h"
+#include "shared/layout.h"
+#include "shared/motions.h"
 
 namespace farm {
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/menu_figures.h"
 
-#include "app/motions.h"
+#include "shared/motions.h"
 
 namespace farm {
 

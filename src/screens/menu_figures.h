@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/globals.h"
 #include "engine/scene/sprite.h"
+#include "shared/globals.h"
 
 // The living figures of the main menu. Each builds itself into the layer that it is given, which owns its nodes.
 namespace farm {

@@ -1,10 +1,10 @@
 #include "screens/promotions.h"
 
-#include "app/layout.h"
-#include "app/motions.h"
 #include "platform/ad_sponsor.h"
 #include "platform/analytics.h"
 #include "platform/orbenza.h"
+#include "shared/layout.h"
+#include "shared/motions.h"
 
 namespace farm {
 

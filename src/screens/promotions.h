@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/globals.h"
 #include "engine/scene/sprite.h"
+#include "shared/globals.h"
 
 // What the main menu, the level map and the loader offer besides the game.
 namespace farm {

@@ -1,12 +1,12 @@
 #include "screens/studio_screen.h"
 
-#include "app/layout.h"
-#include "app/motions.h"
-#include "app/sound.h"
 #include "engine/storage/store.h"
 #include "platform/ad_sponsor.h"
 #include "platform/orbenza.h"
 #include "screens/main_screen.h"
+#include "shared/layout.h"
+#include "shared/motions.h"
+#include "shared/sound.h"
 
 namespace farm {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/globals.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/progress_bar.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/progress_bar.h"
+#include "shared/globals.h"
 
 namespace farm {
 

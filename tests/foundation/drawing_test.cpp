@@ -1,6 +1,6 @@
+#include "engine/scene/progress_bar.h"
 #include "engine/widgets/clipping_node.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/progress_bar.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/stage.h"
 #include "levels/kit/brush.h"

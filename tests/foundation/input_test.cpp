@@ -1,7 +1,7 @@
-#include "app/layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/stage.h"
+#include "shared/layout.h"
 
 namespace farm {
 namespace {

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <jvmti.h>
 
-#include "app/globals.h"
+#include "app/jni_seam.h"
 #include "foundation/reward_counter.h"
 #include "platform/ad_sponsor.h"
 #include "platform/analytics.h"
-#include "platform/jni_seam.h"
 #include "platform/native_bridge.h"
 #include "player/machine.h"
+#include "shared/globals.h"
 
 namespace farm {
 namespace {

@@ -1,5 +1,5 @@
+#include "engine/scene/progress_bar.h"
 #include "engine/widgets/particle_system.h"
-#include "engine/widgets/progress_bar.h"
 #include "player/walkthrough.h"
 
 namespace farm {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/progress_bar.h"
 #include "engine/storage/store.h"
-#include "engine/widgets/progress_bar.h"
 #include "engine/widgets/render_texture.h"
 #include "platform/orbenza.h"
 #include "player/walkthrough.h"

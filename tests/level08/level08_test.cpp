@@ -2,8 +2,8 @@
 #include <iterator>
 #include <ranges>
 
+#include "engine/scene/progress_bar.h"
 #include "engine/widgets/particle_system.h"
-#include "engine/widgets/progress_bar.h"
 #include "level08/tips.h"
 #include "platform/orbenza.h"
 #include "player/walkthrough.h"

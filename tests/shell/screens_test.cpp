@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "levels/kit/setting_panel.h"
 #include "levels/level01/horse_clean_view.h"
 #include "levels/level09/veg_store_view.h"
 #include "player/walkthrough.h"
@@ -9,7 +10,6 @@
 #include "screens/level_table.h"
 #include "screens/loading_screen.h"
 #include "screens/main_screen.h"
-#include "screens/setting_panel.h"
 
 namespace farm {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/actions/actions.h"
+#include "engine/scene/actions.h"
 
 namespace engine {
 

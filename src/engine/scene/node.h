@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/actions/action.h"
-#include "engine/input/touch.h"
+#include "engine/core/touch.h"
+#include "engine/scene/action.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/actions/actions.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/actions.h"
 #include "engine/scene/draw_order.h"
 
 namespace engine {

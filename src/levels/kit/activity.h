@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/layout.h"
-#include "app/motions.h"
-#include "app/sound.h"
+#include "shared/layout.h"
+#include "shared/motions.h"
+#include "shared/sound.h"
 
 namespace farm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/globals.h"
 #include "engine/widgets/render_texture.h"
+#include "shared/globals.h"
 
 namespace farm {
 

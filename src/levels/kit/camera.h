@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/countryside.h"
 #include "levels/kit/activity.h"
+#include "shared/countryside.h"
 
 namespace farm {
 

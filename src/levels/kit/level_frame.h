@@ -1,7 +1,7 @@
 #pragma once
 
 #include "levels/kit/activity.h"
-#include "screens/setting_panel.h"
+#include "levels/kit/setting_panel.h"
 
 namespace farm {
 

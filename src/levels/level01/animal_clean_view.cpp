@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/countryside.h"
 #include "levels/level01/hen.h"
+#include "shared/countryside.h"
 
 namespace farm {
 namespace {

@@ -1,7 +1,7 @@
 #include "levels/level03/farm_view.h"
 
-#include "app/countryside.h"
 #include "levels/kit/camera.h"
+#include "shared/countryside.h"
 
 namespace farm {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/widgets/progress_bar.h"
+#include "engine/scene/progress_bar.h"
 #include "levels/kit/activity.h"
 
 namespace farm::level03 {

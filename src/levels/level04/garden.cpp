@@ -1,6 +1,6 @@
 #include "levels/level04/garden.h"
 
-#include "app/countryside.h"
+#include "shared/countryside.h"
 
 namespace farm::level04 {
 namespace {

@@ -1,7 +1,7 @@
 #include "levels/level05/farm_view.h"
 
-#include "app/countryside.h"
 #include "levels/kit/hints.h"
+#include "shared/countryside.h"
 
 namespace farm {
 namespace {

@@ -1,6 +1,6 @@
 #include "levels/level06/tractor_view.h"
 
-#include "app/countryside.h"
+#include "shared/countryside.h"
 
 namespace farm {
 

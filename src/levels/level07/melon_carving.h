@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/progress_bar.h"
+#include "engine/scene/progress_bar.h"
 #include "levels/kit/movable.h"
 #include "levels/kit/task_popup.h"
 

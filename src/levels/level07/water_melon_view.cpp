@@ -1,6 +1,6 @@
 #include "levels/level07/water_melon_view.h"
 
-#include "app/countryside.h"
+#include "shared/countryside.h"
 
 namespace farm {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/progress_bar.h"
+#include "engine/scene/progress_bar.h"
 #include "levels/level08/pond_tool.h"
 
 namespace farm::level08 {

@@ -1,8 +1,8 @@
 #include "levels/level08/pond.h"
 
-#include "app/countryside.h"
 #include "levels/kit/hints.h"
 #include "levels/level08/crab.h"
+#include "shared/countryside.h"
 
 namespace farm::level08 {
 namespace {

@@ -1,6 +1,6 @@
 #include "levels/level09/veg_store_view.h"
 
-#include "app/countryside.h"
+#include "shared/countryside.h"
 
 namespace farm {
 

@@ -1,6 +1,6 @@
 #include "levels/level10/eat_view.h"
 
-#include "app/countryside.h"
+#include "shared/countryside.h"
 
 namespace farm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/globals.h"
 #include "engine/engine.h"
+#include "shared/globals.h"
 
 namespace farm {
 

@@ -1,12 +1,12 @@
-#include "screens/setting_panel.h"
+#include "levels/kit/setting_panel.h"
 
 #include <cstdlib>
 
-#include "app/layout.h"
-#include "app/motions.h"
-#include "app/sound.h"
 #include "screens/exit_popup.h"
 #include "screens/loading_screen.h"
+#include "shared/layout.h"
+#include "shared/motions.h"
+#include "shared/sound.h"
 
 namespace farm {
 namespace {

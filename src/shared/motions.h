@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/globals.h"
 #include "engine/engine.h"
+#include "shared/globals.h"
 
 // The ways in which things move all over the farm.
 namespace farm {

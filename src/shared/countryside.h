@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/globals.h"
 #include "engine/scene/node.h"
+#include "shared/globals.h"
 
 // The scenery that the main menu and the outdoor levels have in common.
 namespace farm {

@@ -1,7 +1,5 @@
-#include "app/layout.h"
+#include "shared/layout.h"
 
-#include "app/game_application.h"
-#include "engine/actions/actions.h"
 #include "engine/core/view.h"
 
 namespace farm {
@@ -27,11 +25,6 @@ void fitScreen() {
         if (ViewResolutionSize.width > kDesignSize.width + kMuchLonger) LongdeviceScaleXDiff = 35;
         view().setDesignResolution(kDesignSize, FitPolicy::FixedHeight);
     }
-}
-
-void viewScale(Node& node) {
-    GameApplication::GetBannerHeight(node);
-    node.run(forever(delay(1s), call([&node] { GameApplication::GetBannerHeight(node); })));
 }
 
 }  // namespace farm

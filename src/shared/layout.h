@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/globals.h"
 #include "engine/scene/node.h"
+#include "shared/globals.h"
 
 namespace farm {
 
@@ -59,9 +59,6 @@ inline Scale factors1024() {
     return isPortrait() ? Scale{640.F / 768, 1136.F / 1024} : Scale{1136.F / 1024, 640.F / 768};
 }
 constexpr float kScale1024 = (1136.F / 1024 + 640.F / 768) / 2;
-
-/// Keeps `node` clear of the top banner for as long as its actions run.
-void viewScale(Node& node);
 
 /// Whether the finger has stayed within ten units, as `space` measures them, of where it came down, and was lifted.
 inline bool isTap(const Touch& touch, const Node& space) {

@@ -1,7 +1,7 @@
-#include "app/countryside.h"
+#include "shared/countryside.h"
 
-#include "app/motions.h"
 #include "engine/core/view.h"
+#include "shared/motions.h"
 
 namespace farm {
 namespace {

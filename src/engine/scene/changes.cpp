@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/widgets/progress_bar.h"
+#include "engine/scene/actions.h"
+#include "engine/scene/progress_bar.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 // The library's face to Java: its load-time hook, its native methods, and its calls to the host.
 
-#include "platform/jni_seam.h"
+#include "app/jni_seam.h"
 
 #include <pwd.h>
 #include <unistd.h>

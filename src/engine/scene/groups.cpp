@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/actions/actions.h"
+#include "engine/scene/actions.h"
 
 namespace engine {
 namespace {
