@@ -1,4 +1,4 @@
-#include "app/game_application.h"
+#include "shared/game_application.h"
 
 #include <cstdlib>
 
@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "platform/analytics.h"
 #include "platform/native_bridge.h"
+#include "platform/orbenza.h"
 #include "screens/studio_screen.h"
 #include "shared/layout.h"
 
@@ -80,6 +81,24 @@ void GameApplication::enterBackground() {
 void GameApplication::enterForeground() {
     runtime().setAnimating(true);
     NativeBridge::restoreSound();
+}
+
+void GameApplication::setMusicStatus(float on) {
+    isMusicOn = on != 0;
+    NativeBridge::SetUserDefaultBool("isMusicOn", isMusicOn);
+    audio().setMusicVolume(isMusicOn ? 0.2F : 0);
+}
+
+void GameApplication::setSoundStatus(float on) {
+    isSoundOn = on != 0;
+    NativeBridge::SetUserDefaultBool("isSoundOn", isSoundOn);
+    audio().setEffectsVolume(isSoundOn ? 1 : 0);
+}
+
+void GameApplication::GetBannerHeight(Node& node) {
+    if (node.scale().y != 1) return;
+    node.setAnchor({0.5, 0});
+    node.setScale({node.scale().x, 1 - static_cast<float>(Orbenza::getBannerHeight()) / Device_Resosultion_Height});
 }
 
 }  // namespace farm

@@ -7,13 +7,13 @@
 
 #include <cstdlib>
 
-#include "app/game_application.h"
 #include "engine/core/mailbox.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/window/window.h"
 #include "platform/native_bridge.h"
 #include "platform/orbenza.h"
+#include "shared/game_application.h"
 
 namespace farm {
 namespace {

@@ -5,10 +5,6 @@ namespace farm {
 /// The click of a tool or a button.
 void tapSound();
 
-/// Switch the music or the effects on (any but 0) or off, and keep the choice on disk.
-void setMusicStatus(float on);
-void setSoundStatus(float on);
-
 /// What the one sound switch of the menus does: music and effects go on and off together.
 void toggleSound();
 

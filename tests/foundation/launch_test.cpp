@@ -102,7 +102,7 @@ TEST(Launch, WritesTheDefaultsOnceAndTheAdClockEveryTime) {
         EXPECT_EQ(store().getFloat("SFXSound"), 0.7F);
         EXPECT_EQ(store().getInt("SECOND_AFTER_AD"), 60);
         EXPECT_EQ(store().getInt("PrvDate"), std::stoi(runCommand("date +%d%m%Y").output));
-        setMusicStatus(0);
+        GameApplication::setMusicStatus(0);
         store().setBool("isSpinEnable", false);
         store().setInt("SECOND_AFTER_AD", 90);
         store().setInt("AdCounter", 5);
@@ -134,8 +134,8 @@ TEST(Launch, EndsAnAdFreePeriodOnlyWhenItsTimeIsUp) {
 TEST(Host, SoundComesBackOnlyWhereItIsSwitchedOnAlsoWhileStopped) {
     Player player;
     const auto volumes = [&] { return Point{player.audio().musicVolume, player.audio().effectsVolume}; };
-    setMusicStatus(0);
-    setSoundStatus(1);
+    GameApplication::setMusicStatus(0);
+    GameApplication::setSoundStatus(1);
     EXPECT_EQ(volumes(), Point(0, 1));
     player.application().enterBackground();
     EXPECT_EQ(volumes(), Point(0, 0));

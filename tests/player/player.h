@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "app/game_application.h"
 #include "levels/kit/activity.h"
 #include "player/landmarks.h"
 #include "player/machine.h"
+#include "shared/game_application.h"
 
 namespace farm {
 

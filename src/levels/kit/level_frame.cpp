@@ -2,22 +2,15 @@
 
 #include "platform/analytics.h"
 #include "platform/native_bridge.h"
-#include "platform/orbenza.h"
+#include "shared/game_application.h"
 
 namespace farm {
 namespace {
 
-/// Squeezes `node` under the top banner, once, as soon as the banner has a height.
-void GetBannerHeight(Node& node) {
-    if (node.scale().y != 1) return;
-    node.setAnchor({0.5, 0});
-    node.setScale({node.scale().x, 1 - static_cast<float>(Orbenza::getBannerHeight()) / Device_Resosultion_Height});
-}
-
 /// Keeps `node` clear of the top banner for as long as its actions run.
 void viewScale(Node& node) {
-    GetBannerHeight(node);
-    node.run(forever(delay(1s), call([&node] { GetBannerHeight(node); })));
+    GameApplication::GetBannerHeight(node);
+    node.run(forever(delay(1s), call([&node] { GameApplication::GetBannerHeight(node); })));
 }
 
 }  // namespace
