@@ -97,9 +97,10 @@ class ToddlerProof : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(ToddlerProof, LevelCanStillBeFinished) {
     const auto [level, seed] = GetParam();
+    // The seeds take each shape in turn, and every other round of them has ads.
     const std::vector<Size>& windows = windowShapes();
     Player player({.window = windows[static_cast<size_t>(seed) % windows.size()],
-                   .ads = seed % 2 == 1,
+                   .ads = static_cast<size_t>(seed) / windows.size() % 2 == 1,
                    .seed = static_cast<unsigned>(seed),
                    .shots = "toddler"});
     const Walkthrough& walkthrough = Walkthrough::of(level);
@@ -130,7 +131,7 @@ TEST_P(ToddlerProof, LevelCanStillBeFinished) {
 
 int seedCount() {
     const char* asked = std::getenv("TODDLER_SEEDS");
-    return asked ? std::atoi(asked) : static_cast<int>(windowShapes().size());  // a seed for each shape
+    return asked ? std::atoi(asked) : 2 * static_cast<int>(windowShapes().size());  // each shape without ads and with
 }
 
 INSTANTIATE_TEST_SUITE_P(, ToddlerProof, testing::Combine(testing::Range(1, 11), testing::Range(0, seedCount())),

@@ -80,14 +80,12 @@ void nextMove(Player& player) {
         player.shot("grown");
         return player.tap(*Player::tipOf(hand));
     }
-    if (moveInLitter(player, crop + "-litter") || moveWithBroom(player) || moveWithScissors(player, crop) ||
+    // The first chore whose turn it is makes its move.
+    moveInLitter(player, crop + "-litter") || moveWithBroom(player) || moveWithScissors(player, crop) ||
         moveInGermHunt(player) || moveInPlanting(player, "V3_Pnl_Tool_3.png", "hoe", {-50, -100}, 20) ||
         moveInPlanting(player, "V3_Pnl_Tool_4.png", "seeds", {-50, -100}, 20) ||
         moveInPlanting(player, "V3_Pnl_Tool_5.png", "can", {100, -100}, 96) || moveInCarving(player) ||
-        moveInScarecrow(player))
-        return;
-    // Any touch sends home a tool that was left in hand.
-    player.tap(view().visibleSize().middle());
+        moveInScarecrow(player);
 }
 
 const Walkthrough kWalkthrough{7, "WaterMelonViewEnd", nextMove};

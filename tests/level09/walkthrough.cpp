@@ -92,14 +92,12 @@ void nextMove(Player& player) {
         player.shot("broken-board");
         return player.tap(*Player::tipOf(hand));
     }
-    if (moveInLitter(player, "litter", kLitterLift) || moveWithMango(player) || moveWithBroom(player) ||
+    // The first chore whose turn it is makes its move.
+    moveInLitter(player, "litter", kLitterLift) || moveWithMango(player) || moveWithBroom(player) ||
         moveWithScissors(player, "leaves") || moveWithTissue(player) || moveInStitching(player) ||
         moveWithStoredTool(player, "V9_PnlTool_Niddle.png", "needle", kNeedlePoint) ||
         moveWithStoredTool(player, "V9_PnlTool_Sand.png", "sand", kScoopLip) || moveWithJug(player) ||
-        moveInPuzzle(player))
-        return;
-    // Any touch sends home a tool that was left in hand.
-    player.tap(view().visibleSize().middle());
+        moveInPuzzle(player);
 }
 
 const Walkthrough kWalkthrough{9, "VegStoreViewEnd", nextMove};

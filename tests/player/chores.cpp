@@ -23,8 +23,6 @@ bool moveInLitter(Player& player, const std::string& shotName, Point lift) {
         if (Player::seen(kArrowPicture)) player.shot(shotName + "-in-hand");
     }
     if (dragToArrow(player, lift)) player.shot(shotName + "-thrown");
-    // A piece whose touch was cancelled is still in hand, and waits for any touch.
-    if (!player.touching()) player.tap(Player::seen("V1_Dustbin.png"));
     return true;
 }
 

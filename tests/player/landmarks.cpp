@@ -72,8 +72,10 @@ std::string timesOf(size_t times) { return times == 1 ? "once" : std::to_string(
 
 std::string seriesOf(const std::string& picture) {
     const auto digit = [](char letter) { return letter >= '0' && letter <= '9'; };
-    std::string series;
-    for (size_t i = 0; i < picture.size(); ++i)
+    const size_t level =
+        picture.starts_with('V') ? std::min(picture.find_first_not_of("0123456789", 1), picture.size()) : 0;
+    std::string series = picture.substr(0, level);
+    for (size_t i = level; i < picture.size(); ++i)
         if (!digit(picture[i]))
             series += picture[i];
         else if (i == 0 || !digit(picture[i - 1]))
@@ -127,8 +129,16 @@ std::optional<size_t> Landmarks::spotOf(const Landmark& landmark) const {
     return alike ? std::optional(spotOfExpected_[*alike]) : std::nullopt;
 }
 
-std::vector<std::string> Landmarks::miscounts() const {
+std::vector<std::string> Landmarks::faults() const {
+    if (!expected_) return {};
+    const auto noneOf = [&](bool sparkles) {
+        return std::ranges::none_of(*expected_,
+                                    [&](const Landmark& each) { return (each.mark == "sparkle") == sparkles; });
+    };
     std::vector<std::string> lines;
+    if (noneOf(false)) lines.emplace_back("no hint showed at 1136x640");
+    if (noneOf(true)) lines.emplace_back("no sparkle showed at 1136x640");
+    lines.insert(lines.end(), strays_.begin(), strays_.end());
     for (const Spot& spot : spots_) {
         if (spot.showings.size() == spot.expectedShowings.size()) continue;
         char line[240];

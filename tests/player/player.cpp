@@ -93,8 +93,8 @@ Player::Player(const Options& options)
 }
 
 Player::~Player() {
-    for (const std::string& stray : landmarks_.strays()) ADD_FAILURE() << stray;
-    for (const std::string& miscount : landmarks_.miscounts()) ADD_FAILURE() << miscount;
+    for (const std::string& fault : landmarks_.faults())
+        ADD_FAILURE() << "level " << level_ << " at " << nameOf(view().windowSize()) << ": " << fault;
     if (warningsExpected_) return;
     for (const std::string& fault : files().faults()) ADD_FAILURE() << fault;
 }
@@ -120,6 +120,7 @@ void Player::enterLevel(int level) {
         lift();
     }
     tap(marker);
+    level_ = level;
     if (!waitUntil([] { return !isIn<LevelScreen>(); }, 2s))
         throw std::runtime_error("the map does not start the level");
 }

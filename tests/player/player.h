@@ -27,7 +27,8 @@ public:
         /// The folder of build/shots/ that `shot` writes to, when shots are asked for.
         std::string shots{};
         /// Where the hints and sparkles lay in the same play at the design size. Each that lies elsewhere fails the
-        /// test, and so does each spot among them that is shown a different number of times.
+        /// test, and so does each spot among them that is shown a different number of times; each failure names the
+        /// level last entered and the window.
         std::optional<std::vector<Landmark>> landmarks{};
     };
 
@@ -128,6 +129,7 @@ private:
     std::set<std::string> shots_;
     Time now_;
     Point finger_;
+    int level_ = 0;
     bool touching_ = false;
     bool warningsExpected_ = false;
 };

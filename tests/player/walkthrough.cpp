@@ -113,29 +113,17 @@ bool moveInPainting(Player& player, std::string_view surface, int colour) {
     return true;
 }
 
-namespace {
-
-/// Each level has hints: a level that showed none at the design size would leave nothing to hold the other window
-/// shapes to.
-void expectHintsAtDesignSize(int level, const std::vector<Landmark>& seen) {
-    EXPECT_TRUE(std::ranges::any_of(seen, [](const Landmark& landmark) { return landmark.mark != "sparkle"; }))
-        << "level " << level << " shows no hint at 1136x640";
-    EXPECT_TRUE(std::ranges::any_of(seen, [](const Landmark& landmark) { return landmark.mark == "sparkle"; }))
-        << "level " << level << " shows no sparkle at 1136x640";
+std::vector<Landmark> landmarksAtDesignSize(int level) {
+    Player player;
+    player.enterLevel(level);
+    Walkthrough::of(level).playToEnd(player);
+    return player.landmarks().seen();
 }
-
-}  // namespace
 
 void PlayThrough::play(int level) {
     const Walkthrough& walkthrough = Walkthrough::of(level);
     std::optional<std::vector<Landmark>> designed;
-    if (GetParam() != kDesignSize) {
-        Player atDesignSize;
-        atDesignSize.enterLevel(level);
-        walkthrough.playToEnd(atDesignSize);
-        designed = atDesignSize.landmarks().seen();
-        expectHintsAtDesignSize(level, *designed);
-    }
+    if (GetParam() != kDesignSize) designed = landmarksAtDesignSize(level);
     Player player(
         {.window = GetParam(), .shots = numbered(level < 10 ? "level0%d" : "level%d", level), .landmarks = designed});
     player.enterLevel(level);
@@ -152,7 +140,6 @@ void PlayThrough::play(int level) {
     EXPECT_EQ(walkthrough.timesEnded(player), 1);
     EXPECT_EQ(player.timesPlayed("cheer.mp3"), 1);
     EXPECT_TRUE(store().getBool(numbered("LevelComplate_%d", level)));
-    if (!designed) expectHintsAtDesignSize(level, player.landmarks().seen());
 }
 
 std::string nameOfShape(const testing::TestParamInfo<Size>& info) { return nameOf(info.param); }

@@ -38,7 +38,11 @@ bool moveInKnitting(Player& player, int wool);
 /// Paints a few strokes across `surface`.
 bool moveInPainting(Player& player, std::string_view surface, int colour);
 
-/// Plays a level from the map to NEXT in a window of each shape, with the shots that its walkthrough asks for.
+/// Where the hints and sparkles lay as the level was played from the map to its end at the design size.
+std::vector<Landmark> landmarksAtDesignSize(int level);
+
+/// Plays a level from the map to NEXT in a window of each shape, with the shots that its walkthrough asks for. Away
+/// from the design size, its hints and sparkles are held to where they lay there.
 class PlayThrough : public testing::TestWithParam<Size> {
 protected:
     void play(int level);

@@ -24,8 +24,8 @@ struct Image {
     Pixel at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-/// The most pixels on a side of a picture that is decoded: more than twice the game's largest, and a quarter of a
-/// gigabyte at the most, where a damaged or hostile header could otherwise claim gigabytes.
+/// The most pixels on a side of a picture that is decoded: more than twice the game's largest, and an image of 64 MiB
+/// at the most, where a damaged or hostile header could otherwise claim gigabytes.
 constexpr int kLargestPicture = 4096;
 
 /// Looks only at the header.

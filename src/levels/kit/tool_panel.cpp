@@ -85,7 +85,7 @@ void ToolPanel::leaveAndEndLevel() {
 
 void ToolPanel::touchBegan(const Touch& touch) {
     Tool& current = tool(toolIndex_);
-    // A tool can still be held when its release fell into a busy moment; this touch then carries it on.
+    // Never held here: the last touch has ended, and each step lets go of its tool before it holds the level.
     if (current.held_ || !takes(current.icon_, touch)) return;
     tapSound();
     current.held_ = true;
