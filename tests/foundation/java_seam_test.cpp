@@ -15,7 +15,10 @@ namespace {
 JNIEnv* startCheckedJvm() {
     std::string checks = "-Xcheck:jni";
     std::string classes = "-Djava.class.path=" + buildFolder() + "/tests/faulty_host.jar";
-    std::array<JavaVMOption, 2> options{{{checks.data(), nullptr}, {classes.data(), nullptr}}};
+    // The JVM lives until the process ends, and would leave its statistics in /tmp/hsperfdata_USER behind.
+    std::string noStatistics = "-XX:-UsePerfData";
+    std::array<JavaVMOption, 3> options{
+        {{checks.data(), nullptr}, {classes.data(), nullptr}, {noStatistics.data(), nullptr}}};
     JavaVMInitArgs arguments{JNI_VERSION_1_6, options.size(), options.data(), JNI_FALSE};
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;

@@ -19,6 +19,10 @@ namespace farm {
 
 namespace fs = std::filesystem;
 
+// Unless this is set, Mesa keeps the shaders that it compiles in ~/.cache: with it, a test and the hosts that it starts
+// leave nothing outside their temp folders, and read nothing that an earlier run left there.
+constexpr const char* kNoShaderCache = "MESA_SHADER_CACHE_DISABLE";
+
 TempFolder::TempFolder() : path_(fs::temp_directory_path() / "cloverpatch-XXXXXX") {
     if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
 }
@@ -89,8 +93,16 @@ std::string nameOf(Size window) {
     return std::to_string(static_cast<int>(window.width)) + "x" + std::to_string(static_cast<int>(window.height));
 }
 
-std::string sourceFolder() { return SOURCE_FOLDER; }
-std::string buildFolder() { return BUILD_FOLDER; }
+std::string buildFolder() {
+    // Every program that links this one lies in a folder of its own in the build folder, such as tests/ or bench/.
+    static const std::string folder = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    return folder;
+}
+
+std::string sourceFolder() {
+    static const std::string folder = fs::canonical(fs::path(buildFolder()) / SOURCES_FROM_BUILD);
+    return folder;
+}
 
 Outcome runCommand(const std::string& command) {
     const TempFolder folder;
@@ -100,8 +112,8 @@ Outcome runCommand(const std::string& command) {
 }
 
 std::string hostCommand(const std::string& assets) {
-    return "java '-Djava.library.path=" + buildFolder() + "' '-Dcloverpatch.assets=" + assets + "' -jar '" +
-           buildFolder() + "/host.jar' ";
+    return "env " + std::string(kNoShaderCache) + "=true java '-Djava.library.path=" + buildFolder() +
+           "' '-Dcloverpatch.assets=" + assets + "' -jar '" + buildFolder() + "/host.jar' ";
 }
 
 std::string readFile(const std::string& path) {
@@ -115,6 +127,7 @@ void writeFile(const std::string& path, std::string_view text) { std::ofstream(p
 Machine::Machine(const Options& options) {
     if (options.gl) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv(kNoShaderCache, "true", 1);
 #ifdef __SANITIZE_ADDRESS__
         // The software renderer then draws on this thread: none of its workers is alive when the leak check stops
         // the threads at exit, which it does not always survive.

@@ -67,8 +67,9 @@ const std::vector<Size>& windowShapes();
 /// Like "1136x640".
 std::string nameOf(Size window);
 
-std::string sourceFolder();
+/// Found from the running program's place, so that a copy of the build and of the sources beside it tests itself.
 std::string buildFolder();
+std::string sourceFolder();
 inline std::string assetFolder() { return buildFolder() + "/assets"; }
 
 struct Outcome {
