@@ -14,7 +14,8 @@ namespace {
 
 JNIEnv* startCheckedJvm() {
     std::string checks = "-Xcheck:jni";
-    std::string classes = "-Djava.class.path=" + buildFolder() + "/tests/faulty_host.jar";
+    // The JVM reads the boot class path by its bytes, under any locale and whatever the folder's name.
+    std::string classes = "-Xbootclasspath/a:" + buildFolder() + "/tests/faulty_host.jar";
     std::array<JavaVMOption, 2> options{{{checks.data(), nullptr}, {classes.data(), nullptr}}};
     JavaVMInitArgs arguments{JNI_VERSION_1_6, options.size(), options.data(), JNI_FALSE};
     JavaVM* vm = nullptr;
