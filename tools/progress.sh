@@ -13,7 +13,7 @@ show_progress() {
         case $line in
             dlstatus:[0-9]*:[0-9]*) text="${1:-downloading}, $percent" ;;
             pmstatus:*:[0-9]*) text="setting up, $percent" ;;
-            \[*/*\]\ *)
+            \[[1-9]*/*\]\ *)
                 steps=${line%%]*}
                 steps=${steps#[}
                 text="built ${steps%/*} of ${steps#*/} steps"
