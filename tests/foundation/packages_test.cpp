@@ -47,12 +47,17 @@ public:
 
     /// Runs the lines in bash on the stubs, with its output on a terminal or not.
     Outcome run(const std::string& lines, bool terminal = false) const {
-        const std::string bash = "PATH=" + path("bin") + " /bin/bash -c '" + lines + "'";
+        writeFile(path("lines"), lines);
+        const std::string bash = "PATH=" + path("bin") + " /bin/bash lines";
         return runCommand("cd " + folder_.path() + " && " +
-                          (terminal ? "/usr/bin/script -qec \"" + bash + "\" /dev/null" : bash));
+                          (terminal ? "/usr/bin/script -qec '" + bash + "' /dev/null" : bash));
+    }
+    /// Sources the script in the checkout, whatever the name of its folder.
+    Outcome source(const std::string& script, const std::string& lines, bool terminal = false) const {
+        return run("source \"" + sourceFolder() + "/tools/" + script + "\" && " + lines, terminal);
     }
     Outcome install(const std::string& command, bool terminal = false) const {
-        return run("source " + sourceFolder() + "/tools/packages.sh && install_packages " + command, terminal);
+        return source("packages.sh", "install_packages " + command, terminal);
     }
 
 private:
@@ -163,8 +168,7 @@ TEST(Progress, OnATerminalShowTheBuildsStepsDoneOfAllAndNothingElse) {
               "echo \"[1/2] Building a\"\necho \"a: warning\"\necho \"[2/2] Linking b\"\nexit 3\n");
     for (const bool terminal : {false, true}) {
         SCOPED_TRACE(terminal);
-        const Outcome outcome =
-            script.run("source " + sourceFolder() + "/tools/progress.sh && logged build.log sh build.sh", terminal);
+        const Outcome outcome = script.source("progress.sh", "logged build.log sh build.sh", terminal);
         EXPECT_EQ(outcome.status, 3);
         EXPECT_EQ(readFile(script.path("build.log")), "[1/2] Building a\na: warning\n[2/2] Linking b\n");
         EXPECT_EQ(screenOf(outcome.output), "");
