@@ -14,7 +14,8 @@ namespace {
 
 JNIEnv* startCheckedJvm() {
     std::string checks = "-Xcheck:jni";
-    std::string classes = "-Djava.class.path=" + buildFolder() + "/tests/faulty_host.jar";
+    // The JVM reads the boot class path by its bytes, under any locale and whatever the folder's name.
+    std::string classes = "-Xbootclasspath/a:" + buildFolder() + "/tests/faulty_host.jar";
     // The JVM lives until the process ends, and would leave its statistics in /tmp/hsperfdata_USER behind.
     std::string noStatistics = "-XX:-UsePerfData";
     std::array<JavaVMOption, 3> options{

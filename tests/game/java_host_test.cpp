@@ -11,18 +11,54 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Runs the host, after the variables that are set for it, until its output shows the text, and a second more. The
+/// status is 0 if the host was still running then.
+Outcome runHostUntil(const std::string& text, const std::string& variables, const std::string& host) {
+    const TempFolder logs;
+    const std::string log = logs.path() + "/log";
+    const int status = runCommand(variables + " timeout 120 " + host + " >" + log + " 2>&1 & while kill -0 $! && " +
+                                  "! grep -qs " + text + " " + log + "; do sleep 0.2; done; sleep 1; kill $!")
+                           .status;
+    return {status, readFile(log)};
+}
+
+const std::string kNoScreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+
 TEST(JavaHost, RunsTheRealLibraryToTheMainMenu) {
     const TempFolder data;
-    const std::string log = data.path() + "/log";
-    const Outcome outcome = runCommand(
-        "JAVA_TOOL_OPTIONS=-Xcheck:jni SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 " + hostCommand() +
-        "--verbose --ads --data " + data.path() + " >" + log + " 2>&1 & while kill -0 $! && ! grep -qs showIconAd " +
-        log + "; do sleep 0.2; done; sleep 1; kill $!");
+    const Outcome outcome = runHostUntil("showIconAd", "JAVA_TOOL_OPTIONS=-Xcheck:jni " + kNoScreen,
+                                         hostCommand() + "--verbose --ads --data " + data.path());
     EXPECT_EQ(outcome.status, 0) << "the host ended by itself";
-    EXPECT_THAT(readFile(log),
+    EXPECT_THAT(outcome.output,
                 HasSubstr("AppOpenMethod\nsetCurrentScreen MainScreen MainScreen\nlogEvent MainScreen\n"));
-    EXPECT_THAT(readFile(log), testing::Not(testing::ContainsRegex("WARNING|warning:")));
+    EXPECT_THAT(outcome.output, testing::Not(testing::ContainsRegex("WARNING|warning:")));
     EXPECT_THAT(readFile(data.path() + "/" + Store::kFileName), HasSubstr("FirstTimeRateUs"));
+}
+
+/// Java decodes paths by the locale, which under C is ASCII, and a jar on the class path would have its path made a URL
+/// whose encoder splits an emoji in two. The game starts from a folder of such a name, and from within it, all the
+/// same.
+TEST(JavaHost, StartsFromAFolderWhoseNameGoesBeyondAsciiUnderAnyLocale) {
+    const TempFolder root;
+    const std::string build = root.path() + "/Bauernhof \u00D6lm\u00FChle \U0001F404";
+    std::filesystem::create_directory(build);
+    for (const char* file : {"host.jar", "libcloverpatch.so"})
+        std::filesystem::copy_file(buildFolder() + "/" + file, build + "/" + file);
+    std::filesystem::create_directory_symlink(assetFolder(), build + "/assets");
+    const auto startUnder = [&](const std::string& locale) {
+        const TempFolder data;
+        return runHostUntil("showIconAd", "cd '" + build + "'; LANG=" + locale + " LC_ALL=" + locale + " " + kNoScreen,
+                            hostCommand(build + "/assets", build) + "--verbose --ads --data " + data.path());
+    };
+    std::vector<std::future<Outcome>> runs;
+    for (const char* locale : {"C", "C.UTF-8"}) runs.push_back(std::async(std::launch::async, startUnder, locale));
+    for (auto& run : runs) {
+        const Outcome outcome = run.get();
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_THAT(outcome.output, testing::StartsWith("debugLog main library loaded\n"));
+        EXPECT_THAT(outcome.output, HasSubstr("\nsetCurrentScreen MainScreen MainScreen\n"));
+        EXPECT_THAT(outcome.output, testing::Not(testing::ContainsRegex("Exception|Error|\tat ")));
+    }
 }
 
 /// Under C, Java decodes the arguments as ASCII, and modified UTF-8 would write a letter beyond 16 bits in two halves.
@@ -32,16 +68,13 @@ TEST(JavaHost, KeepsProgressInTheFolderOfTheNameGivenUnderAnyLocale) {
         bool byDefault;  // named by $XDG_DATA_HOME, not by --data
     };
     const auto playsIn = [](const Row& row) {
-        const TempFolder root, logs;
+        const TempFolder root;
         const std::string folder = root.path() + "/" + row.name + (row.byDefault ? "/cloverpatch-farm" : "");
         std::filesystem::create_directories(folder);
         writeFile(folder + "/" + Store::kFileName, "int \"Kept\" \"7\"\nend\n");
-        const std::string log = logs.path() + "/log";
         const std::string where = row.byDefault ? "" : "--data '" + folder + "' ";
-        runCommand("LANG=C LC_ALL=C XDG_DATA_HOME='" + root.path() + "/" + row.name +
-                   "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 " + hostCommand() + where +
-                   "--verbose >" + log + " 2>&1 & while kill -0 $! && ! grep -qs showIconAd " + log +
-                   "; do sleep 0.2; done; sleep 1; kill $!");
+        runHostUntil("showIconAd", "LANG=C LC_ALL=C XDG_DATA_HOME='" + root.path() + "/" + row.name + "' " + kNoScreen,
+                     hostCommand() + where + "--verbose");
         std::vector<std::string> made;
         for (const auto& entry : std::filesystem::directory_iterator(root.path()))
             made.push_back(entry.path().filename());
@@ -60,12 +93,12 @@ TEST(JavaHost, KeepsProgressInTheFolderOfTheNameGivenUnderAnyLocale) {
 
 TEST(JavaHost, SaysInLinesOfItsOwnWhatItCannotDoAndPlaysOn) {
     const TempFolder folder;
-    const std::string log = folder.path() + "/log";
     writeFile(folder.path() + "/asound.conf", "");  // an ALSA that knows no device, as without a sound card
-    runCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + folder.path() +
-               "/asound.conf timeout 120 " + hostCommand() + "--data /proc/forbidden >" + log +
-               " 2>&1 & while kill -0 $! && ! grep -qs saved " + log + "; do sleep 0.2; done; sleep 1; kill $!");
-    EXPECT_EQ(readFile(log),
+    EXPECT_EQ(runHostUntil(
+                  "saved",
+                  "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + folder.path() + "/asound.conf",
+                  hostCommand() + "--data /proc/forbidden")
+                  .output,
               "cloverpatch: there is no sound device; the game plays silently\n"
               "cloverpatch: warning: cannot write to /proc/forbidden; nothing will be saved\n");
 }
@@ -74,11 +107,9 @@ TEST(JavaHost, SaysInLinesOfItsOwnWhatItCannotDoAndPlaysOn) {
 TEST(JavaHost, FillsTheScreenAtItsOwnShape) {
     const auto iconAdOfTheMenu = [](const std::string& options) {
         const TempFolder data;
-        const std::string log = data.path() + "/log";
-        runCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 " + hostCommand() + options +
-                   " --verbose --ads --data " + data.path() + " >" + log + " 2>&1 & while kill -0 $! && ! grep -qs " +
-                   "showIconAd " + log + "; do sleep 0.2; done; kill $!");
-        const std::string text = readFile(log);
+        const std::string text =
+            runHostUntil("showIconAd", kNoScreen, hostCommand() + options + " --verbose --ads --data " + data.path())
+                .output;
         std::smatch call;
         return std::regex_search(text, call, std::regex("showIconAd [^\n]*")) ? call.str() : "none";
     };

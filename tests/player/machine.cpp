@@ -111,9 +111,9 @@ Outcome runCommand(const std::string& command) {
     return {WEXITSTATUS(status), readFile(log)};
 }
 
-std::string hostCommand(const std::string& assets) {
-    return "env " + std::string(kNoShaderCache) + "=true java '-Djava.library.path=" + buildFolder() +
-           "' '-Dcloverpatch.assets=" + assets + "' -jar '" + buildFolder() + "/host.jar' ";
+std::string hostCommand(const std::string& assets, const std::string& build) {
+    return "env " + std::string(kNoShaderCache) + "=true '" + sourceFolder() + "/host/start' '" + build + "' '" +
+           assets + "' ";
 }
 
 std::string readFile(const std::string& path) {

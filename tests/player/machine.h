@@ -77,8 +77,8 @@ struct Outcome {
     std::string output;  // both streams
 };
 Outcome runCommand(const std::string& command);
-/// Starts the real host on the real library; its options may be appended.
-std::string hostCommand(const std::string& assets = assetFolder());
+/// Starts the real host on the real library, as ./play does; its options may be appended.
+std::string hostCommand(const std::string& assets = assetFolder(), const std::string& build = buildFolder());
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, std::string_view text);
