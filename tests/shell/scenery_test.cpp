@@ -29,6 +29,13 @@ void collectSprites(const Node& node, std::vector<const Sprite*>& sprites) {
     for (const auto& child : node.children()) collectSprites(*child, sprites);
 }
 
+/// A picture that spans the design one way or the other, upright: scenery, not what stands on it.
+bool isUprightScenery(const Sprite& sprite) {
+    const Transform toScene = sprite.toScene();
+    const Size size = sprite.size();
+    return (size.width >= 1136 || size.height >= 640) && toScene.xAxis.y == 0 && toScene.yAxis.x == 0;
+}
+
 enum Side { Left, Bottom, Right, Top };
 constexpr const char* kSideNames[]{"left", "bottom", "right", "top"};
 
@@ -37,7 +44,7 @@ constexpr const char* kSideNames[]{"left", "bottom", "right", "top"};
 int opaqueAlong(const Sprite& sprite, Side side, const Rect& window) {
     const Image& picture = pictureOf(sprite);
     const Transform toScene = sprite.toScene();
-    if (picture.width == 0 || toScene.xAxis.y != 0 || toScene.yAxis.x != 0) return 0;  // turned: not scenery
+    if (picture.width == 0) return 0;
     const bool across = side == Left || side == Right;
     // Which end of the picture lies on this side of the box, after the node's scale and the picture's flip.
     const float towards = across ? toScene.xAxis.x : toScene.yAxis.y;
@@ -74,8 +81,7 @@ std::vector<std::string> cutsInSight(const std::string& where) {
     std::vector<std::string> found;
     for (const Sprite* sprite : sprites) {
         const Rect box = Player::boxInScene(sprite);
-        const Size size = sprite->size();  // scenery spans the design one way or the other; what stands on it does not
-        if (!box.meets(window) || (size.width < 1136 && size.height < 640)) continue;
+        if (!box.meets(window) || !isUprightScenery(*sprite)) continue;
         const std::array<float, 4> ends{box.left(), box.bottom(), box.right(), box.top()};
         for (const Side side : {Left, Bottom, Right, Top}) {
             const bool across = side == Left || side == Right;
@@ -125,10 +131,11 @@ bool looksAlike(std::optional<Pixel> one, std::optional<Pixel> other, int near =
            std::abs(one->blue - other->blue) <= near && std::abs(one->alpha - other->alpha) <= near;
 }
 
-bool scrolls(const Node& node) {
-    for (const Node* above = node.parent(); above; above = above->parent())
-        if (dynamic_cast<const ScrollView*>(above)) return true;
-    return false;
+/// The scroll view that moves the node, if one does.
+ScrollView* scrollerOf(const Node& node) {
+    for (Node* above = node.parent(); above; above = above->parent())
+        if (auto* scroller = dynamic_cast<ScrollView*>(above)) return scroller;
+    return nullptr;
 }
 
 /// Where the top edge of a window of another shape would cut an outline in the band above the design's top edge.
@@ -144,21 +151,30 @@ std::vector<std::string> outlinesCutAtTop(const std::string& where) {
     const float fourByThreeTop = (visible.height + 1136 * 3 / 4.F) / 2 - 1;
     std::vector<std::string> found;
     for (const Sprite* sprite : sprites) {
+        if (!isUprightScenery(*sprite)) continue;
+        // A map scrolled away from its top end is cut everywhere; at that end it rests against the top edge.
+        if (const ScrollView* scroller = scrollerOf(*sprite); scroller && scroller->offset() != scroller->farOffset())
+            continue;
         const Rect box = Player::boxInScene(sprite);
-        const Size size = sprite->size();
-        const Transform toScene = sprite->toScene();
-        if (size.width < 1136 && size.height < 640) continue;                            // scenery only, as above
-        if (toScene.xAxis.y != 0 || toScene.yAxis.x != 0 || scrolls(*sprite)) continue;  // a map is cut everywhere
         const float left = std::max(box.left(), 0.F), right = std::min(box.right(), visible.width);
         // What stands over the design's top edge, such as a tree's crown, is cut at 16:9 as at any shape: its colour
-        // runs on across that edge and differs from what tops the band (the sky's gradient may change by more over the
-        // band's height than between two rows). A beam or a wall that runs across nearly all of the width is no such
-        // thing.
+        // runs on across that edge and differs from what tops the band elsewhere, the sky (whose gradient may change by
+        // more over the band's height than between two rows), even where it rises past the band. A beam or a wall that
+        // runs across nearly all of the width is no such thing.
+        std::vector<std::optional<Pixel>> tops;
+        for (float x = left + 0.5F; x < right; x += 1)
+            tops.push_back(pixelAt(*sprite, {x, std::min(fourByThreeTop, box.top() - 1)}));
+        const auto shared = [&](const std::optional<Pixel>& top) {
+            return std::ranges::count_if(tops, [&](const auto& other) { return looksAlike(top, other, 64); });
+        };
+        std::optional<Pixel> sky;
+        for (std::ptrdiff_t at = 0, most = -1; at < std::ssize(tops); at += 16)
+            if (const auto count = shared(tops[at]); count > most) std::tie(sky, most) = std::pair{tops[at], count};
         std::vector<bool> standsOver;
         for (float x = left + 0.5F; x < right; x += 1) {
             const auto over = pixelAt(*sprite, {x, designTop + 1});
-            standsOver.push_back(looksAlike(pixelAt(*sprite, {x, designTop - 1}), over) &&
-                                 !looksAlike(over, pixelAt(*sprite, {x, std::min(fourByThreeTop, box.top() - 1)}), 64));
+            standsOver.push_back(looksAlike(pixelAt(*sprite, {x, designTop - 1}), over, 64) &&
+                                 !looksAlike(over, sky, 64));
         }
         if (std::ranges::count(standsOver, true) * 10 > std::ssize(standsOver) * 6)
             standsOver.assign(standsOver.size(), false);
@@ -175,6 +191,59 @@ std::vector<std::string> outlinesCutAtTop(const std::string& where) {
             found.push_back(where + ": the top edge of a 1136 x " + std::to_string(height) + " window cuts " +
                             sprite->picture() + " where it ends a thing " + std::to_string(outline) + " units across");
             top += 10;  // one report for one outline
+        }
+    }
+    return found;
+}
+
+/// Where a thing that runs along past a side edge of a window wider than the design's, such as a hedge, breaks off
+/// just before that edge: the window then shows it stopped short in bare ground, or a sliver of it beyond a gap, though
+/// the picture carries it on past the edge. Along a row, the thing lies kReach units inside the edge and as far
+/// outside; between them, and partly in sight, the ground that lies above and below it shows through it, in a gap that
+/// runs from above it to below it.
+std::vector<std::string> runsBrokenAtSides(const std::string& where) {
+    constexpr float kReach = 24;    // a bush and a half
+    constexpr float kBreak = 8;     // wider than a stem or a flower's dot
+    constexpr float kThrough = 36;  // more than a hedge is tall
+    constexpr int kRows = 6;        // fewer are a crack between two leaves
+    std::vector<const Sprite*> sprites;
+    collectSprites(*scenes().running(), sprites);
+    const Size visible = view().visibleSize();
+    std::vector<std::string> found;
+    if (visible.width <= 1136) return found;  // the design's own sides
+    for (const Sprite* sprite : sprites) {
+        if (!isUprightScenery(*sprite)) continue;
+        for (const Side side : {Left, Right}) {
+            // Along a row, at a depth inside the edge; a negative depth lies beyond it.
+            const float edge = side == Left ? 0 : visible.width, inwards = side == Left ? 1 : -1;
+            const auto at = [&](float depth, float y) { return pixelAt(*sprite, {edge + inwards * depth, y}); };
+            const auto breaks = [&](float y) {
+                const auto thing = at(kReach, y);
+                const auto isThing = [&](float depth, float up) { return looksAlike(at(depth, y + up), thing); };
+                if (!thing || !isThing(-kReach, 0)) return false;
+                for (float depth = kReach; depth > -kReach; depth -= 1) {
+                    if (isThing(depth, 0)) continue;
+                    const float from = depth;
+                    while (depth > -kReach && !isThing(depth, 0)) depth -= 1;
+                    const float middle = (from + depth) / 2;
+                    const auto ground = at(middle, y);
+                    const auto isGround = [&](float up) { return looksAlike(at(kReach, y + up), ground); };
+                    bool through = isGround(kThrough) && isGround(-kThrough);
+                    for (float up = -kThrough; up <= kThrough && through; up += 1) through = !isThing(middle, up);
+                    if (through && from > 0 && from - depth >= kBreak) return true;
+                }
+                return false;
+            };
+            int rows = 0, most = 0;
+            float highest = 0;  // where the longest run of broken rows ends
+            for (float y = 0.5F; y < visible.height; y += 1) {
+                rows = breaks(y) ? rows + 1 : 0;
+                if (rows > most) std::tie(most, highest) = std::pair{rows, y};
+            }
+            if (most < kRows) continue;
+            found.push_back(where + ": " + sprite->picture() + " breaks off by the window's " + kSideNames[side] +
+                            " edge on " + std::to_string(most) + " rows, up to " +
+                            std::to_string(static_cast<int>(highest)) + " units above the window's bottom");
         }
     }
     return found;
@@ -213,6 +282,13 @@ TEST_P(PlayThrough, SceneryRunsOnToEachEdge) {
         look("menu");
         player.openMap();
         look("map");
+        // At its top end the map rests against the window's top edge. Its sides are drawn apart from its middle, so
+        // what runs across the map may break off where they meet, by a side edge of one shape or another.
+        ScrollView* map = scrollerOf(*Player::all("LS_BG_4.png").at(0));
+        map->setOffset(map->farOffset());
+        player.frame();
+        look("map at its top");
+        std::ranges::move(runsBrokenAtSides("map at its top"), std::back_inserter(cuts));
         scenes().replace(LoadingScreen::createScene());
         player.frame();
         look("loader");
