@@ -12,14 +12,15 @@ FOR_THE_RUNTIME const char* __lsan_default_suppressions() {
 }
 
 // The leak check stays on; what goes is the runtime's watch on __tls_get_addr, for a fault of GCC 12's runtime with
-// glibc 2.25 and later. When a thread first touches the thread-locals of a library loaded at run time (LLVM's, under
+// the glibc of Debian 12. When a thread first touches the thread-locals of a library loaded at run time (LLVM's, under
 // Mesa's software renderer), glibc allocates the thread's block of them with malloc, and the runtime guesses the
-// block's extent. If the block starts 16 bytes past a page, it takes those 16 bytes for the header of glibc 2.19 to
-// 2.24, {size, start}; but they are its own allocator's header of the block, so it notes a range such as 0x2266 and
-// 100 GB on, which the leak check walks at exit and crashes. Whether the block starts there depends on all that was
-// allocated before, the length of the build folder's name among it, so the crash came and went with the checkout's
-// path. Without the watch nothing is lost on this glibc: every other block it could not measure and noted as empty,
-// and the leak check still reaches the blocks from the thread's own storage and as allocations of the dynamic linker.
+// block's extent. If the block starts 16 bytes past a page, it takes those 16 bytes for the {size, start} header that
+// an older glibc put there; but they are its own allocator's header of the block, so it notes a range such as 0x2266
+// and 100 GB on, which the leak check walks at exit and crashes. Whether the block starts there depends on all that
+// was allocated before, down to the length of folder names, so the crash came and went with the checkout's path and
+// with how the program was started. Without the watch nothing is lost on this glibc: every other block it could not
+// measure and noted as empty, and the leak check still reaches the blocks from the thread's own storage and as
+// allocations of the dynamic linker.
 FOR_THE_RUNTIME const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 #endif
