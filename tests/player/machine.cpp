@@ -7,14 +7,6 @@
 #include <sstream>
 #include <utility>
 
-#ifdef __SANITIZE_ADDRESS__
-// The graphics driver stays loaded, so that the leak check can tell what the driver keeps from what the game loses.
-extern "C" __attribute__((visibility("default"))) int dlclose(void* /*library*/) { return 0; }
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libdbus";
-}
-#endif
-
 namespace farm {
 
 namespace fs = std::filesystem;
