@@ -65,9 +65,10 @@ TEST(JavaHost, SaysInLinesOfItsOwnWhatItCannotDoAndPlaysOn) {
     runCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + folder.path() +
                "/asound.conf timeout 120 " + hostCommand() + "--data /proc/forbidden >" + log +
                " 2>&1 & while kill -0 $! && ! grep -qs saved " + log + "; do sleep 0.2; done; sleep 1; kill $!");
-    EXPECT_EQ(readFile(log),
-              "cloverpatch: there is no sound device; the game plays silently\n"
-              "cloverpatch: warning: cannot write to /proc/forbidden; nothing will be saved\n");
+    EXPECT_EQ(
+        readFile(log),
+        "cloverpatch: there is no sound device; the game plays silently\n"
+        "cloverpatch: warning: cannot write to /proc/forbidden: No such file or directory; nothing will be saved\n");
 }
 
 /// The offscreen driver's screen is 1024 x 768, and the menu places its icon ad in the window's pixels.
