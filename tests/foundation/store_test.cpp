@@ -276,7 +276,10 @@ TEST(StorageOnDisk, WhatCannotBeReadIsLeftAsItIsAndWhatCanPlaysOn) {
             return lines;
         };
         const std::vector<std::string> seen = OtherGame(play).answer();
-        ASSERT_GE(seen.size(), 2) << testing::PrintToString(seen);
+        if (seen.size() < 2) {
+            ADD_FAILURE() << testing::PrintToString(seen);
+            continue;
+        }
         EXPECT_EQ(seen[0], std::to_string(each.a));
         EXPECT_EQ(seen[1], "2");  // whether or not it is saved, play goes on
         if (each.said.empty())
