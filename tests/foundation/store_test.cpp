@@ -399,7 +399,7 @@ TEST_F(Storage, ADamagedStoreKilledAtAnyStepOfItsFirstWriteLosesNoLevel) {
             return std::vector<std::string>{};
         });
         if (round > 0) {
-            std::this_thread::sleep_for(round * 150us);
+            std::this_thread::sleep_for(round * round * 5us);  // finely at first, and on to a slow disk's pace
             game.kill();
         }
         EXPECT_THAT(game.answer(), IsEmpty());
