@@ -36,7 +36,7 @@ std::map<std::string, std::string> contentsOf(const std::string& folder) {
     return contents;
 }
 
-/// A file that stays on disk, with each level done and the music off, and one line in its middle cut short.
+/// A store with each level done and the music off, and a line in its middle cut short.
 const std::string kTenLevelsDamaged = [] {
     std::string file;
     for (int level = 1; level <= 10; ++level) {
@@ -107,7 +107,7 @@ public:
     OtherGame& operator=(const OtherGame&) = delete;
     ~OtherGame() { answer(); }
 
-    void kill(int signal = SIGKILL) const { ::kill(child_, signal); }
+    void kill() const { ::kill(child_, SIGKILL); }
 
     /// Waits for it to end; one that still runs after half a minute is killed, and answers "hung".
     std::vector<std::string> answer() {
@@ -191,8 +191,7 @@ TEST(StorageOnDisk, WhatCannotBeReadIsLeftAsItIsAndWhatCanPlaysOn) {
     const std::string notAFile = ": not a regular file; it is left as it is, and nothing will be saved";
     const std::string lockRefused = ": .lock is not a regular file; nothing will be saved";
     const std::string notKeptAside =
-        "is damaged and cannot be kept aside: File too large; it is left as it is, and "
-        "nothing will be saved";
+        "is damaged and cannot be kept aside: File too large; it is left as it is, and nothing will be saved";
     std::string tooLarge;
     while (tooLarge.size() <= std::size_t{1} << 20)
         tooLarge += "int \"" + std::to_string(tooLarge.size()) + "\" \"1\"\n";
@@ -240,6 +239,7 @@ TEST(StorageOnDisk, WhatCannotBeReadIsLeftAsItIsAndWhatCanPlaysOn) {
         {line + "rubbish", 1, notKeptAside, Left::AsItWas,
          [](const std::string& folder) { fs::permissions(folder, fs::perms::all); },
          [] { return geteuid() == 0 ? giveUpRoot() + limitFiles() : limitFiles(); }, 1},
+        // and where the copy can be written, it is kept aside.
         {line + "rubbish", 1, "is damaged; it is kept as ", Left::KeptAside,
          [](const std::string& folder) { fs::permissions(folder, fs::perms::all); },
          [] { return geteuid() == 0 ? giveUpRoot() : ""; }},
