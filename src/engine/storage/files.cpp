@@ -140,7 +140,7 @@ bool Files::write(std::string_view name, std::string_view bytes) {
     const std::string path = writablePath(name);
     const int error = replaceThrough(path + "." + std::to_string(::getpid()) + ".new", path, bytes);
     if (error == 0) return true;
-    report("cannot write to " + writableFolder_ + ": " + reasonOf(error) + "; nothing will be saved");
+    reportUnwritable(reasonOf(error));
     return false;
 }
 
@@ -204,6 +204,10 @@ std::string Files::Lock::why() const {
 void Files::report(const std::string& fault) {
     const std::scoped_lock lock(faultsMutex_);
     if (faults_.insert(fault).second) std::fprintf(stderr, "cloverpatch: warning: %s\n", fault.c_str());
+}
+
+void Files::reportUnwritable(const std::string& why) {
+    report("cannot write to " + writableFolder_ + ": " + why + "; nothing will be saved");
 }
 
 std::set<std::string> Files::faults() const {

@@ -21,7 +21,6 @@ public:
     /// An absolute path stays as it is; any other name is an asset's.
     std::string pathOf(std::string_view name) const;
     std::string writablePath(std::string_view name) const;
-    const std::string& writableFolder() const { return writableFolder_; }
 
     /// Reports a file that cannot be read.
     std::optional<std::string> read(std::string_view name);
@@ -63,6 +62,8 @@ public:
 
     /// Tells the user, once for each distinct message.
     void report(const std::string& fault);
+    /// Reports that nothing more can be saved, and why.
+    void reportUnwritable(const std::string& why);
     std::set<std::string> faults() const;
 
 private:

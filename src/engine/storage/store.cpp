@@ -28,9 +28,7 @@ Store::Store() {
     for (int tries = 1;; ++tries) {
         const Files::Lock lock(files());
         if (!lock.busy() || tries == kLockTries) {
-            if (lock.refused())
-                files().report("cannot write to " + files().writableFolder() + ": " + lock.why() +
-                               "; nothing will be saved");
+            if (lock.refused()) files().reportUnwritable(lock.why());
             saving_ = !lock.refused();
             break;
         }

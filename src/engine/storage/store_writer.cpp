@@ -54,8 +54,7 @@ void StoreWriter::run() {
             wake_.wait(lock, [this] { return fresh_ || ending_; });
         if (!busy && !fresh_) return;  // The game ends, and all it handed over has been tried.
         if (busy && ending_ && std::chrono::steady_clock::now() >= deadline_) {
-            files_.report("cannot write to " + files_.writableFolder() +
-                          ": another program keeps .lock locked; nothing will be saved");
+            files_.reportUnwritable("another program keeps .lock locked");
             return;
         }
         fresh_ = false;
@@ -79,9 +78,8 @@ void StoreWriter::run() {
 StoreWriter::Outcome StoreWriter::write(Job& job) {
     const Files::Lock lock(files_);
     if (lock.busy()) return Outcome::Busy;
-    const std::string& folder = files_.writableFolder();
     if (!lock.held()) {
-        files_.report("cannot write to " + folder + ": " + lock.why() + "; nothing will be saved");
+        files_.reportUnwritable(lock.why());
         return lock.refused() ? Outcome::Stopped : Outcome::Failed;
     }
 
@@ -109,7 +107,7 @@ StoreWriter::Outcome StoreWriter::write(Job& job) {
         return leftAsItIs(why);
     }
     if (!why.empty()) {
-        files_.report("cannot write to " + folder + ": " + why + "; nothing will be saved");
+        files_.reportUnwritable(why);
         return Outcome::Failed;
     }
     if (!aside.empty())
