@@ -31,7 +31,7 @@ std::shared_ptr<Sprite> readPainting(const std::string& fileName) {
         files().report(path + " is damaged");
         return nullptr;
     }
-    return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(picture)));
+    return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(picture), path));
 }
 
 }  // namespace
