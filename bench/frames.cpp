@@ -54,6 +54,12 @@ public:
 
     /// Until then, only the first frame of each scene is drawn.
     void start() { running_ = true; }
+    /// A frame in which this changes, such as a level's end or a switch's tap, hands the store something to keep. The
+    /// longest of them is reported apart from the others.
+    void watch(std::function<bool()> saved) {
+        saved_ = std::move(saved);
+        wasSaved_ = saved_();
+    }
 
     void report(benchmark::State& state) const {
         const double median = quantile(frames_, 0.5);
@@ -64,6 +70,13 @@ public:
                           {"update", quantile(updates_, 0.5)},
                           {"draw_calls", drawCalls_},
                           {"texture_MB", static_cast<double>(textureBytes_) / kMegabyte}};
+        if (!savingFrames_.empty()) {
+            state.counters["frame_max"] = std::ranges::max(frames_);
+            state.counters["update_max"] = std::ranges::max(updates_);
+            state.counters["saving_frame_max"] = std::ranges::max(savingFrames_);
+            state.counters["saving_update_max"] = std::ranges::max(savingUpdates_);
+            state.counters["saving_frames"] = static_cast<double>(savingFrames_.size());
+        }
     }
 
 private:
@@ -77,8 +90,9 @@ private:
             build_ = std::max(running_ ? build_ : 0, millisecondsSince(start_));
             return;
         }
-        frames_.push_back(millisecondsSince(start_));
-        updates_.push_back(update);
+        const bool saving = saved_ && std::exchange(wasSaved_, saved_()) != wasSaved_;
+        (saving ? savingFrames_ : frames_).push_back(millisecondsSince(start_));
+        (saving ? savingUpdates_ : updates_).push_back(update);
         drawCalls_ = std::max(drawCalls_, Renderer::current().drawCallsOfFrame());
         textureBytes_ = std::max(textureBytes_, Texture::memoryInUse());
     }
@@ -88,7 +102,9 @@ private:
     Clock::time_point start_ = Clock::now();
     bool running_ = false;
     double build_ = 0;
-    std::vector<double> frames_, updates_;
+    std::vector<double> frames_, updates_, savingFrames_, savingUpdates_;
+    std::function<bool()> saved_;
+    bool wasSaved_ = false;
     int drawCalls_ = 0;
     size_t textureBytes_ = 0;
 };
@@ -104,12 +120,15 @@ void once(const std::string& name, const std::function<void(benchmark::State&)>&
         ->Unit(benchmark::kSecond);
 }
 
-void scene(const std::string& name, const Script& reach, const Script& play) {
+/// With the store on the disk of the temporary folder, as on a family's machine.
+void scene(const std::string& name, const Script& reach, const Script& play,
+           const std::function<bool()>& saved = nullptr) {
     once(name, [=](benchmark::State& state) {
         Player player({.gl = true});
         Stopwatch stopwatch(player);
         reach(player);
         stopwatch.start();
+        if (saved) stopwatch.watch(saved);
         play(player);
         stopwatch.report(state);
     });
@@ -121,6 +140,19 @@ void addScenes() {
         "Studio", [](Player& player) { player.frame(); }, watchFor(8s));
     scene(
         "Menu", [](Player& player) { player.waitUntil(Player::isIn<MainScreen>); }, watchFor(10s));
+    scene(
+        "Switches",
+        [](Player& player) {
+            player.waitUntil(Player::isIn<MainScreen>);
+            player.wait(3.5s);  // until the music button has dropped in
+        },
+        [](Player& player) {
+            for (int tap = 0; tap < 40; ++tap) {
+                player.tap(Player::seen(isMusicOn ? "MS_SettingItem3.png" : "MS_SettingItem4.png"));
+                player.wait(0.25s);
+            }
+        },
+        [] { return isMusicOn; });
     scene("Map", &Player::openMap, [](Player& player) {
         for (int page = 0; page < 5; ++page) player.carry({700, 600}, {700, 50}, 120);
     });
@@ -138,7 +170,8 @@ void addScenes() {
             [=](Player& player) {
                 Walkthrough::of(level).playToEnd(player);
                 player.wait(5.5s);
-            });
+            },
+            [=] { return store().getBool(numbered("LevelComplate_%d", level)); });
 }
 
 void strokes(benchmark::State& state) {

@@ -94,13 +94,14 @@ TEST(JavaHost, KeepsProgressInTheFolderOfTheNameGivenUnderAnyLocale) {
 TEST(JavaHost, SaysInLinesOfItsOwnWhatItCannotDoAndPlaysOn) {
     const TempFolder folder;
     writeFile(folder.path() + "/asound.conf", "");  // an ALSA that knows no device, as without a sound card
-    EXPECT_EQ(runHostUntil(
-                  "saved",
-                  "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + folder.path() + "/asound.conf",
-                  hostCommand() + "--data /proc/forbidden")
-                  .output,
-              "cloverpatch: there is no sound device; the game plays silently\n"
-              "cloverpatch: warning: cannot write to /proc/forbidden; nothing will be saved\n");
+    EXPECT_EQ(
+        runHostUntil(
+            "saved",
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + folder.path() + "/asound.conf",
+            hostCommand() + "--data /proc/forbidden")
+            .output,
+        "cloverpatch: there is no sound device; the game plays silently\n"
+        "cloverpatch: warning: cannot write to /proc/forbidden: No such file or directory; nothing will be saved\n");
 }
 
 /// The offscreen driver's screen is 1024 x 768, and the menu places its icon ad in the window's pixels.

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -187,6 +189,20 @@ protected:
         reach(kColours);
         pickFromList(player, kColours, 2);
     }
+
+    /// Paints, and puts this in the painting's place the moment it is saved, before it is read back as the popup goes.
+    /// Returns the painting's path.
+    std::string hangSwapped(const std::function<void(const std::string&)>& swap) {
+        player.expectWarnings();
+        const std::string path = files().writablePath("ColorPhoto.png");
+        player.carry({400, 400}, {600, 400});
+        player.tap(Player::ready("Popup_CloseBtn.png"));
+        std::filesystem::remove(path);
+        swap(path);
+        expectAfter(3.2s, [] { return Player::ready("BedRoom_Sofa_1.png"); });
+        EXPECT_TRUE(pictureFrame()->children().empty());
+        return path;
+    }
 };
 
 TEST_F(Level2Painted, AStrokeLeavesTheColoursInPlaceAndHangsInsideTheFrame) {
@@ -215,6 +231,18 @@ TEST_F(Level2Painted, APaintingThatCannotBeSavedIsNotHung) {
     player.carry({400, 400}, {600, 400});
     hangPicture();
     EXPECT_TRUE(pictureFrame()->children().empty());
+}
+
+TEST_F(Level2Painted, APaintingSwappedForAPipeIsLeftOutWithALine) {
+    const std::string path = hangSwapped([](const std::string& painting) { mkfifo(painting.c_str(), 0666); });
+    EXPECT_EQ(files().faults(), std::set<std::string>{"cannot read " + path + ": not a regular file"});
+}
+
+TEST_F(Level2Painted, APaintingSwappedForAPictureOfAnotherSizeIsReportedAsDamaged) {
+    const std::string path = hangSwapped([](const std::string& painting) {
+        writeFile(painting, encodePng({568, 320, std::vector(size_t{568} * 320, Pixel{80, 50, 200, 255})}));
+    });
+    EXPECT_EQ(files().faults(), std::set<std::string>{path + " is damaged"});
 }
 
 TEST_F(Level2, TheSofaMayComeFirstAndTheDrawerThenEndsTheLevel) {

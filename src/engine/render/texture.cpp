@@ -42,7 +42,10 @@ bool Texture::decodeNow() {
     return false;
 }
 
-Texture::Texture(Image image) : size_(image.width, image.height), image_(std::move(image)) { findInk(); }
+Texture::Texture(Image image, std::string name)
+    : name_(std::move(name)), size_(image.width, image.height), image_(std::move(image)) {
+    findInk();
+}
 
 Texture::Texture(Size size) : size_(size), ink_{{}, size} {}
 

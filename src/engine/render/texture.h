@@ -16,7 +16,8 @@ class Texture {
 public:
     /// A PNG file; of size 0 when it is missing, is no PNG or claims more pixels than a picture may have.
     explicit Texture(std::string name);
-    explicit Texture(Image image);
+    /// Pixels in memory; `name` is where they were read, if anywhere.
+    explicit Texture(Image image, std::string name = "");
     /// Transparent, to be drawn into.
     explicit Texture(Size size);
     ~Texture();

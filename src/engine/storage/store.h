@@ -1,24 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "engine/core/current.h"
+#include "engine/storage/store_writer.h"
 
 namespace engine {
 
-/// Typed values by key, kept in a small text file in the writable folder. The engine flushes after every frame.
-/// A value that is missing, of another type or out of range reads as false, 0 or "".
-/// Another game may share the folder: a flush writes only what this one changed, over what the file holds by then.
+/// Typed values by key, kept in a small text file in the writable folder. The engine flushes after every frame, and
+/// the store's own thread writes soon after. A value that is missing, of another type or out of range reads as false,
+/// 0 or "". Another game may share the folder: a write lays only what this one changed over what the file holds by
+/// then, and what the other wrote comes into this one's values at a later flush.
 class Store : public Current<Store> {
 public:
-    static constexpr const char* kFileName = "store.txt";
+    static constexpr const char* kFileName = store_file::kName;
 
-    /// Of a damaged file, what can be read is kept and the file is set aside. A file that cannot be read, or that is
-    /// damaged and cannot be set aside, is left as it is, and nothing is saved in this run.
+    /// Of a damaged file, what can be read is kept, and the file is set aside before it is written anew. A file that
+    /// cannot be read, or that is damaged and cannot be set aside, is left as it is, and nothing is saved in this run.
     Store();
+    /// Waits for the last write, a bounded time where another game holds the lock.
     ~Store() { flush(); }
 
     bool getBool(const std::string& key) const;
@@ -31,6 +34,7 @@ public:
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, const std::string& value);
 
+    /// Hands what was set to the writer, and takes in what the file held at its latest write.
     void flush();
 
     /// While one is alive, flushes wait; when the last ends, what was set meanwhile goes to disk in one write.
@@ -43,25 +47,16 @@ public:
     };
 
 private:
-    struct Value {
-        std::string type, text;
-        bool operator==(const Value&) const = default;
-    };
-    using Values = std::map<std::string, Value>;
-    enum class Found { Whole, SetAside, LeftAlone };
-
-    /// Whether the file is whole. Each entry that can be read is kept, also where the file is damaged.
-    static bool parse(std::string_view file, Values& values);
-    /// Replaces the values by what the file holds, if it is there, and reports what is wrong with it.
-    static Found load(Values& values);
     std::string textOf(const std::string& key, const std::string& type) const;
-    void set(const std::string& key, Value value);
+    void set(const std::string& key, store_file::Value value);
 
-    Values values_;
-    std::set<std::string> ownChanges_;  // since the file was last read or written
-    bool changed_ = false;
+    store_file::Values values_;
+    std::set<std::string> changed_;                    // since the last flush
+    std::map<std::string, std::uint64_t> handedWith_;  // the flush that hands a key's latest value over
+    std::uint64_t flushes_ = 0;
     bool saving_ = true;
     int oneWrites_ = 0;
+    StoreWriter writer_{files()};
 };
 
 inline Store& store() { return Store::current(); }

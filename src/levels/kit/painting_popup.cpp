@@ -15,10 +15,23 @@ constexpr std::array<Color, 8> brushColours{{{206, 54, 187},
                                              {250, 20, 30},
                                              {200, 200, 55}}};
 
-/// Decoded at once, so that one which was cut short is left out rather than shown blank.
+/// More than a PNG of the design's size takes at its largest, uncompressed.
+constexpr std::size_t kLargestPainting = std::size_t{4} << 20;
+
+/// Decoded at once, so that one which was cut short or swapped for another is left out rather than shown.
 std::shared_ptr<Sprite> readPainting(const std::string& fileName) {
-    const std::shared_ptr<Texture> picture = textures().load(files().writablePath(fileName));
-    return picture->size() == kDesignSize && picture->decodeNow() ? std::make_shared<Sprite>(picture) : nullptr;
+    const std::string path = files().writablePath(fileName);
+    std::string png, why;
+    if (files().readWritable(fileName, png, kLargestPainting, why) != Reading::Read) {
+        files().report("cannot read " + path + ": " + why);
+        return nullptr;
+    }
+    Image picture = sizeOfPng(png) == kDesignSize ? decodePng(png) : Image{};
+    if (Size(picture.width, picture.height) != kDesignSize) {
+        files().report(path + " is damaged");
+        return nullptr;
+    }
+    return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(picture), path));
 }
 
 }  // namespace
@@ -63,7 +76,6 @@ void PaintingPopup::touchEnded(const Touch& touch) {
 }
 
 bool PaintingPopup::CaptureScreenShot() {
-    textures().clear();  // It may hold an earlier painting of this name.
     RenderTexture capture(kDesignSize);
     capture.drawNode(canvas_);
     return capture.save(fileName_);
