@@ -45,12 +45,13 @@ public:
     }
     void remove(const std::string& command) const { std::filesystem::remove(path("bin/" + command)); }
 
-    /// Runs the lines in bash on the stubs, with its output on a terminal or not.
+    /// Runs the lines in bash on the stubs, with its output on a terminal or not. The terminal's command runs in SHELL,
+    /// which for an account such as nobody is one that refuses to run anything.
     Outcome run(const std::string& lines, bool terminal = false) const {
         writeFile(path("lines"), lines);
         const std::string bash = "PATH=" + path("bin") + " /bin/bash lines";
         return runCommand("cd " + folder_.path() + " && " +
-                          (terminal ? "/usr/bin/script -qec '" + bash + "' /dev/null" : bash));
+                          (terminal ? "SHELL=/bin/sh /usr/bin/script -qec '" + bash + "' /dev/null" : bash));
     }
     /// Sources the script in the checkout, whatever the name of its folder.
     Outcome source(const std::string& script, const std::string& lines, bool terminal = false) const {
