@@ -52,10 +52,11 @@ bool playsAllTenLevels(const Store& values) {
     return all;
 }
 
-/// From now on, no file of this process grows past a few bytes: as on a full disk, a write fails.
-std::string limitFiles() {
+/// From now on, no file of this process grows past a few bytes: as on a full disk, a write fails, after
+/// `whenOneWould` has heard of it.
+std::string limitFiles(void (*whenOneWould)(int) = SIG_IGN) {
     const rlimit few{8, 8};
-    return std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &few) != 0 ? "no limit" : "";
+    return std::signal(SIGXFSZ, whenOneWould) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &few) != 0 ? "no limit" : "";
 }
 
 /// Root reads what it likes: it gives up root, and becomes nobody.
@@ -234,7 +235,7 @@ TEST(StorageOnDisk, WhatCannotBeReadIsLeftAsItIsAndWhatCanPlaysOn) {
          },
          [] { return ""; }, 1},
         // As on a full disk: the copy kept aside is a link, and its replacement cannot be written.
-        {line + "rubbish", 1, notKeptAside, Left::AsItWas, [](const std::string&) {}, limitFiles, 1},
+        {line + "rubbish", 1, notKeptAside, Left::AsItWas, [](const std::string&) {}, [] { return limitFiles(); }, 1},
         // Where root gives up root, no link to its store can be made, and the copy cannot be written.
         {line + "rubbish", 1, notKeptAside, Left::AsItWas,
          [](const std::string& folder) { fs::permissions(folder, fs::perms::all); },
@@ -390,10 +391,8 @@ TEST_F(Storage, ADamagedStoreKilledAtAnyStepOfItsFirstWriteLosesNoLevel) {
         writeFile(path, kTenLevelsDamaged);
         // The first is killed as its draft is written, when a file grows past its limit; the others after a while.
         OtherGame game([round] {
-            const rlimit few{8, 8};
-            if (round == 0 &&
-                (std::signal(SIGXFSZ, [](int) { raise(SIGKILL); }) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &few) != 0))
-                return std::vector<std::string>{"no limit"};
+            const std::string limit = round == 0 ? limitFiles([](int) { raise(SIGKILL); }) : "";
+            if (!limit.empty()) return std::vector{limit};
             const Store values;
             std::this_thread::sleep_for(5s);
             return std::vector<std::string>{};
